@@ -1,0 +1,7 @@
+// The game's entry point.
+#include <cstdio>
+
+int main() {
+    std::puts("The game is being built: only its foundation exists so far.");
+    return 0;
+}
