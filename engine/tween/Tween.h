@@ -7,6 +7,7 @@
 #include "engine/tween/TweenId.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
