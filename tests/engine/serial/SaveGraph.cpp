@@ -107,6 +107,58 @@ std::vector<NrbfValue> Entries(int count) {
     return entries;
 }
 
+NrbfValue Point(std::int32_t x, NrbfValue s) {
+    auto point = std::make_shared<NrbfObject>("Pt", kLibrary);
+    point->SetValueType(true);
+    point->Add("x", Int32Type(), NrbfValue::Int32(x)).Add("s", NrbfType::String(), std::move(s));
+    return NrbfValue::Object(std::move(point));
+}
+
+NrbfValue Mixed() {
+    const auto point = NrbfType::Class("Pt", kLibrary);
+    const auto a = NrbfValue::String("a");
+    auto names = std::make_shared<NrbfArray>(
+        NrbfType::String(), std::vector<NrbfValue>{a, {}, a, {}, {}, NrbfValue::String("b")});
+    auto things = std::make_shared<NrbfArray>(
+        NrbfType::Object(), std::vector<NrbfValue>{NrbfValue::Int32(1), NrbfValue::String("x"), {}, Unlock(3)});
+    auto sparse = std::make_shared<NrbfArray>(NrbfType::Class("SaveData", kLibrary), std::vector<NrbfValue>(300));
+    sparse->elements()[150] = SaveGraph::Entry(150);
+    std::vector<NrbfValue> cells;
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            cells.push_back(NrbfValue::Int32(i * 10 + j));
+        }
+    }
+    auto grid = std::make_shared<NrbfArray>(Int32Type(), std::move(cells));
+    grid->SetShape(NrbfArrayShape::Rectangular, {2, 3}, {});
+    auto points = std::make_shared<NrbfArray>(point, std::vector<NrbfValue>{Point(3, {}), Point(0, NrbfValue::String("pt"))});
+    // 2020-01-02 03:04:05 UTC: ticks with the UTC kind in the top bits.
+    constexpr std::int64_t kWhen = 637135310450000000 | (std::int64_t{1} << 62);
+    auto mixed = std::make_shared<NrbfObject>("Mixed", kLibrary);
+    mixed->Add("boxedEnum", NrbfType::Object(), Unlock(1))
+        .Add("boxedInt", NrbfType::Object(), NrbfValue::Int32(42))
+        .Add("text", NrbfType::Object(), NrbfValue::String("str"))
+        .Add("kind", NrbfType::Class("UnlockType", kLibrary), Unlock(9999))
+        .Add("p", point, Point(-7, NrbfValue::String("in")))
+        .Add("p2", point, Point(0, {}))
+        .Add("names", NrbfType::StringArray(), NrbfValue::Array(names))
+        .Add("things", NrbfType::ObjectArray(), NrbfValue::Array(things))
+        .Add("sparse", NrbfType::Class("SaveData[]", kLibrary), NrbfValue::Array(sparse))
+        .Add("grid", NrbfType::SystemClass("System.Int32[,]"), NrbfValue::Array(grid))
+        .Add("c", NrbfType::Primitive(P::Char), NrbfValue::Char(u'\u00e9'))
+        .Add("money", NrbfType::Primitive(P::Decimal), NrbfValue::Decimal("-1.50"))
+        .Add("when", NrbfType::Primitive(P::DateTime), NrbfValue::DateTime(kWhen))
+        .Add("span", NrbfType::Primitive(P::TimeSpan), NrbfValue::TimeSpan(15000000))
+        .Add("b", NrbfType::Primitive(P::Byte), NrbfValue::Byte(255))
+        .Add("sb", NrbfType::Primitive(P::SByte), NrbfValue::SByte(-128))
+        .Add("sh", NrbfType::Primitive(P::Int16), NrbfValue::Int16(std::numeric_limits<std::int16_t>::min()))
+        .Add("us", NrbfType::Primitive(P::UInt16), NrbfValue::UInt16(65535))
+        .Add("ui", NrbfType::Primitive(P::UInt32), NrbfValue::UInt32(std::numeric_limits<std::uint32_t>::max()))
+        .Add("ul", NrbfType::Primitive(P::UInt64), NrbfValue::UInt64(std::numeric_limits<std::uint64_t>::max()))
+        .Add("points", NrbfType::Class("Pt[]", kLibrary), NrbfValue::Array(points));
+    return NrbfValue::Object(std::move(mixed));
+}
+
 std::string Hex(std::string_view bytes) {
     std::string out;
     char digits[3];
@@ -161,7 +213,7 @@ public:
             return;
         }
         const auto* object = value.AsObject();
-        if (object && object->valueType() && object->members().size() == 1 && object->members()[0].name == "value__") {
+        if (object && object->members().size() == 1 && object->members()[0].name == "value__") {
             Line(path, "enum " + object->className() + " " + Primitive(object->members()[0].value).substr(4));
             return;
         }
@@ -196,7 +248,7 @@ private:
 }  // namespace
 
 const std::vector<std::string>& SaveGraph::Cases() {
-    static const std::vector<std::string> cases{"fresh", "lists", "long", "extremes", "floats", "strings"};
+    static const std::vector<std::string> cases{"fresh", "lists", "long", "extremes", "floats", "strings", "mixed"};
     return cases;
 }
 
@@ -224,6 +276,9 @@ NrbfValue SaveGraph::Entry(int i) {
 }
 
 NrbfValue SaveGraph::Build(std::string_view name) {
+    if (name == "mixed") {
+        return Mixed();
+    }
     constexpr auto kMin32 = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax32 = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin64 = std::numeric_limits<std::int64_t>::min();

@@ -14,7 +14,8 @@ inline constexpr std::string_view kGameLibrary = "Assembly-CSharp, Version=0.0.0
 
 class SaveGraph {
 public:
-    // "fresh", "lists", "long", "extremes", "floats", "strings": the same cases as the C#.
+    // "fresh", "lists", "long", "extremes", "floats", "strings" (GameData roots) and "mixed"
+    // (the record kinds a save does not use): the same cases as the C#.
     static const std::vector<std::string>& Cases();
     static NrbfValue Build(std::string_view name);
     // The SaveData entry the C# builds for this index.

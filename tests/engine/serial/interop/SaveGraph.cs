@@ -91,8 +91,41 @@ public class GameData {
     public List<SaveData> scenes = new List<SaveData>();
 }
 
+// The record kinds the save graph does not use: boxed values, string and object arrays, long
+// null runs, a rectangular array, structs and the remaining primitives.
+[Serializable]
+public struct Pt {
+    public int x;
+    public string s;
+}
+
+[Serializable]
+public class Mixed {
+    public object boxedEnum = UnlockType.Cash;
+    public object boxedInt = 42;
+    public object text = "str";
+    public UnlockType kind = UnlockType.All;
+    public Pt p;
+    public Pt p2;
+    public string[] names = { "a", null, "a", null, null, "b" };
+    public object[] things = { 1, "x", null, UnlockType.Ads };
+    public SaveData[] sparse = new SaveData[300];
+    public int[,] grid = new int[2, 3];
+    public char c = '\u00e9';
+    public decimal money = -1.50m;
+    public DateTime when = new DateTime(2020, 1, 2, 3, 4, 5, DateTimeKind.Utc);
+    public TimeSpan span = TimeSpan.FromSeconds(1.5);
+    public byte b = byte.MaxValue;
+    public sbyte sb = sbyte.MinValue;
+    public short sh = short.MinValue;
+    public ushort us = ushort.MaxValue;
+    public uint ui = uint.MaxValue;
+    public ulong ul = ulong.MaxValue;
+    public Pt[] points = new Pt[2];
+}
+
 public static class SaveGraph {
-    static readonly string[] Cases = { "fresh", "lists", "long", "extremes", "floats", "strings" };
+    static readonly string[] Cases = { "fresh", "lists", "long", "extremes", "floats", "strings", "mixed" };
     static readonly UnlockType[] Kinds = { UnlockType.None, UnlockType.Cash, UnlockType.Gem, UnlockType.Ads,
                                            UnlockType.Star, UnlockType.Level, UnlockType.All };
 
@@ -120,6 +153,18 @@ public static class SaveGraph {
 
     static float Single(uint bits) { return BitConverter.ToSingle(BitConverter.GetBytes(bits), 0); }
     static double Double(ulong bits) { return BitConverter.Int64BitsToDouble((long)bits); }
+
+    static Mixed BuildMixed() {
+        var m = new Mixed();
+        m.p.x = -7;
+        m.p.s = "in";
+        m.sparse[150] = Entry(150);
+        for (int i = 0; i < 2; i++)
+            for (int j = 0; j < 3; j++) m.grid[i, j] = i * 10 + j;
+        m.points[0].x = 3;
+        m.points[1].s = "pt";
+        return m;
+    }
 
     static GameData Build(string name) {
         var g = new GameData();
@@ -200,7 +245,11 @@ public static class SaveGraph {
             case TypeCode.Single: return "single " + BitConverter.ToUInt32(BitConverter.GetBytes((float)o), 0).ToString("x8");
             case TypeCode.Double: return "double " + ((ulong)BitConverter.DoubleToInt64Bits((double)o)).ToString("x16");
             case TypeCode.Decimal: return "decimal " + ((decimal)o).ToString(CultureInfo.InvariantCulture);
-            default: return null;
+            case TypeCode.DateTime: {
+                var d = (DateTime)o;
+                return "int " + (long)(((ulong)d.Kind << 62) | (ulong)d.Ticks);
+            }
+            default: return o is TimeSpan ? "int " + ((TimeSpan)o).Ticks : null;
         }
     }
 
@@ -221,7 +270,8 @@ public static class SaveGraph {
         var a = o as Array;
         if (a != null) {
             w.WriteLine(path + " = array " + number + " " + type.GetElementType().FullName + " " + a.Length);
-            for (int i = 0; i < a.Length; i++) Dump(a.GetValue(i), path + "[" + i + "]", w, seen);
+            int i = 0;
+            foreach (var e in a) Dump(e, path + "[" + i++ + "]", w, seen);
             return;
         }
         w.WriteLine(path + " = object " + number + " " + type.FullName);
@@ -247,7 +297,7 @@ public static class SaveGraph {
         var dir = args[1];
         if (args[0] == "write") {
             foreach (var name in Cases) {
-                var graph = Build(name);
+                object graph = name == "mixed" ? (object)BuildMixed() : Build(name);
                 using (var f = File.Create(Path.Combine(dir, name + ".mono.bin"))) new BinaryFormatter().Serialize(f, graph);
                 File.WriteAllText(Path.Combine(dir, name + ".mono.txt"), DumpText(graph));
             }
