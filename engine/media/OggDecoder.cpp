@@ -1,0 +1,127 @@
+// libvorbisfile over an in-memory source; every link of a chained stream must share one format.
+#include "engine/media/OggDecoder.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+struct MemorySource {
+    std::span<const std::uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
+    auto& s = *static_cast<MemorySource*>(source);
+    if (size == 0) return 0;
+    const std::size_t items = std::min(count, (s.bytes.size() - s.position) / size);
+    std::memcpy(out, s.bytes.data() + s.position, items * size);
+    s.position += items * size;
+    return items;
+}
+
+int Seek(void* source, ogg_int64_t offset, int whence) {
+    auto& s = *static_cast<MemorySource*>(source);
+    const auto size = static_cast<ogg_int64_t>(s.bytes.size());
+    ogg_int64_t base = 0;
+    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s.position);
+    if (whence == SEEK_END) base = size;
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > size) return -1;
+    s.position = static_cast<std::size_t>(target);
+    return 0;
+}
+
+long Tell(void* source) { return static_cast<long>(static_cast<MemorySource*>(source)->position); }
+
+std::string OpenError(int code) {
+    switch (code) {
+        case OV_ENOTVORBIS: return "not an OGG Vorbis stream";
+        case OV_EBADHEADER: return "damaged Vorbis header";
+        case OV_EVERSION: return "unsupported Vorbis version";
+        case OV_EREAD: return "the data cannot be read";
+        default: return "cannot open OGG Vorbis data (error " + std::to_string(code) + ")";
+    }
+}
+
+class OpenStream {
+public:
+    explicit OpenStream(MemorySource& source) {
+        const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+        // On failure vorbisfile has already released what it took.
+        result_ = ov_open_callbacks(&source, &file_, nullptr, 0, callbacks);
+    }
+    ~OpenStream() {
+        if (result_ == 0) ov_clear(&file_);
+    }
+    OpenStream(const OpenStream&) = delete;
+    OpenStream& operator=(const OpenStream&) = delete;
+
+    int result() const { return result_; }
+    OggVorbis_File* get() { return &file_; }
+
+private:
+    OggVorbis_File file_{};
+    int result_ = -1;
+};
+
+// A length read from a hostile header must not turn into a huge allocation up front.
+constexpr ogg_int64_t kMaxReservedSamples = 1 << 26;
+
+}  // namespace
+
+AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error("Cannot decode audio \"" + name + "\": " + why);
+    };
+    if (bytes.empty()) throw fail("no data");
+
+    MemorySource source{bytes};
+    OpenStream stream(source);
+    if (stream.result() != 0) throw fail(OpenError(stream.result()));
+    OggVorbis_File* vf = stream.get();
+
+    const vorbis_info* first = ov_info(vf, 0);
+    if (!first || first->channels < 1 || first->rate < 1) throw fail("no audio format");
+    const int channels = first->channels;
+    const long rate = first->rate;
+    for (long link = 1; link < ov_streams(vf); ++link) {
+        const vorbis_info* info = ov_info(vf, static_cast<int>(link));
+        if (!info || info->channels != channels || info->rate != rate)
+            throw fail("its chained streams change channels or sample rate");
+    }
+
+    std::vector<float> data;
+    const ogg_int64_t total = ov_pcm_total(vf, -1);
+    if (total > 0 && total * channels <= kMaxReservedSamples) data.reserve(static_cast<std::size_t>(total * channels));
+
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(vf, &pcm, 4096, &section);
+        if (frames == 0) break;
+        // A hole is lost sync in the middle; the decoder picks up after it.
+        if (frames == OV_HOLE) continue;
+        if (frames < 0) throw fail("damaged audio data (error " + std::to_string(frames) + ")");
+        for (long f = 0; f < frames; ++f)
+            for (int c = 0; c < channels; ++c) data.push_back(pcm[c][f]);
+    }
+    return AudioClip(std::move(name), channels, static_cast<int>(rate), std::move(data));
+}
+
+AudioClip OggDecoder::DecodeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot read audio file " + file.string());
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Decode(bytes, file.stem().string());
+}
+
+}  // namespace engine

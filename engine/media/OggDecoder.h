@@ -1,0 +1,21 @@
+// Decodes OGG Vorbis audio, from memory or a file, into an AudioClip.
+#pragma once
+
+#include "engine/media/AudioClip.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// Failures throw std::runtime_error saying what is wrong with the data.
+class OggDecoder {
+public:
+    static AudioClip Decode(std::span<const std::uint8_t> bytes, std::string name);
+    // The clip is named after the file without its extension.
+    static AudioClip DecodeFile(const std::filesystem::path& file);
+};
+
+}  // namespace engine
