@@ -73,7 +73,7 @@ protected:
         }
         // The assembly name is the library name the game's types are written under.
         program_ = dir_ / "Assembly-CSharp.exe";
-        const auto source = testing_support::SourceDir() / "tests/engine/serial/interop/SaveGraph.cs";
+        const auto source = SaveGraph::InteropSource();
         ASSERT_EQ(RunProgram({mcs->string(), "-nowarn:414", "-out:" + program_.string(), source.string()}, dir_ / "mcs.log"), 0)
             << ReadFile(dir_ / "mcs.log");
     }

@@ -17,7 +17,7 @@ using engine::NrbfReadLimits;
 using engine::test::SaveGraph;
 
 std::string Fixture(const std::string& name) {
-    return testing_support::ReadFile(testing_support::SourceDir() / "tests/fixtures/nrbf" / (name + ".bin"));
+    return testing_support::ReadFile(SaveGraph::Fixture(name));
 }
 
 // Hand-made streams, record by record.

@@ -23,7 +23,7 @@ const std::string kHeader("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\
 // The stored files were written by BinaryFormatter (interop/SaveGraph.cs "write").
 TEST(NrbfWriter, WritesTheBytesBinaryFormatterWroteForEachGraph) {
     for (const auto& name : SaveGraph::Cases()) {
-        const auto expected = testing_support::ReadFile(testing_support::SourceDir() / "tests/fixtures/nrbf" / (name + ".bin"));
+        const auto expected = testing_support::ReadFile(SaveGraph::Fixture(name));
         ASSERT_FALSE(expected.empty()) << name;
         const auto written = NrbfWriter::Write(SaveGraph::Build(name));
         ASSERT_TRUE(written.ok()) << written.error;

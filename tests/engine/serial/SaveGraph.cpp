@@ -352,6 +352,14 @@ NrbfValue SaveGraph::Build(std::string_view name) {
     return NrbfValue::Object(std::move(root));
 }
 
+std::filesystem::path SaveGraph::Fixture(const std::string& name) {
+    return std::filesystem::path(__FILE__).parent_path() / "../../fixtures/nrbf" / (name + ".bin");
+}
+
+std::filesystem::path SaveGraph::InteropSource() {
+    return std::filesystem::path(__FILE__).parent_path() / "interop/SaveGraph.cs";
+}
+
 std::string SaveGraph::Dump(const NrbfValue& root) {
     Dumper dumper;
     dumper.Dump(root, "root");

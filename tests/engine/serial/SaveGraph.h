@@ -3,6 +3,7 @@
 
 #include "engine/serial/NrbfValue.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     // One line per value in member order, with strings, objects and arrays numbered on first
     // sight and shown as "ref N" after: the same text the C# program prints.
     static std::string Dump(const NrbfValue& root);
+
+    // The BinaryFormatter-written copy of a case under tests/fixtures/nrbf, and the C# program;
+    // found from this source file, so they do not depend on the test's environment.
+    static std::filesystem::path Fixture(const std::string& name);
+    static std::filesystem::path InteropSource();
 };
 
 }  // namespace engine::test
