@@ -23,6 +23,13 @@ std::string Describe(const std::exception_ptr& failure) {
     }
 }
 
+// Built up in steps: g++ 12 at -O3 warns falsely (-Wrestrict) on "#" + std::to_string(n).
+std::string IndexLabel(int buildIndex) {
+    std::string label(1, '#');
+    label += std::to_string(buildIndex);
+    return label;
+}
+
 }  // namespace
 
 SceneManager::~SceneManager() = default;
@@ -62,7 +69,7 @@ std::shared_ptr<AsyncOperation> SceneManager::QueueLoad(int buildIndex, LoadScen
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { QueueLoad(IndexOf(name), mode, name); }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    QueueLoad(buildIndex, mode, "#" + std::to_string(buildIndex));
+    QueueLoad(buildIndex, mode, IndexLabel(buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
@@ -70,7 +77,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    return QueueLoad(buildIndex, mode, "#" + std::to_string(buildIndex));
+    return QueueLoad(buildIndex, mode, IndexLabel(buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
