@@ -206,7 +206,8 @@ void SceneManager::CarryOutLoad(const Request& request) {
     try {
         if (registration.builder) registration.builder(scene);
     } catch (...) {
-        Log::Error("[SceneManager] Building scene '" + scene.name() + "' failed: " + Describe(std::current_exception()));
+        Log::Error("[SceneManager] Building scene '" + scene.name() +
+                   "' failed: " + Describe(std::current_exception()));
     }
     scene.isLoaded_ = true;
     try {

@@ -246,7 +246,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     }(ran));
     EXPECT_FALSE(ran);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Coroutine couldn't be started because the game object 'host' is inactive!"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Coroutine couldn't be started because the game object 'host' is inactive!"));
 }
 
 TEST_F(RoutineTest, RoutineThatStopsItselfEndsCleanly) {

@@ -128,7 +128,8 @@ TEST_F(SceneManagerTest, UnloadingMovesTheActiveSceneAndRefusesTheLastOne) {
     EXPECT_EQ(LoadedNames(), (Lines{"1_Main"}));
     EXPECT_EQ(scenes().GetActiveScene()->name(), "1_Main");
     const Lines lines = journal_.Take();
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3), (Lines{"2_Idle.OnDisable", "2_Idle.OnDestroy", "unloaded 2_Idle"}));
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"2_Idle.OnDisable", "2_Idle.OnDestroy", "unloaded 2_Idle"}));
 
     EXPECT_EQ(scenes().UnloadSceneAsync("1_Main"), nullptr);
     EXPECT_EQ(scenes().UnloadSceneAsync("3_Battle"), nullptr);
