@@ -26,11 +26,10 @@ function(game_module name dir)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} test_support GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} test_support)
     game_warnings(${name}_tests)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "ALSOFT_LOGLEVEL=0;SDL_VIDEODRIVER=dummy;GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endfunction()

@@ -1,7 +1,6 @@
 // Temporary folders and small file helpers for tests.
 #include "tests/support/TempDir.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -40,9 +39,6 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     out << bytes;
 }
 
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("GAME_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+std::filesystem::path SourceDir() { return GAME_SOURCE_DIR; }
 
 }  // namespace testing_support
