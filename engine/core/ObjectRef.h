@@ -18,13 +18,14 @@ template <class T>
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(std::nullptr_t) {}  // NOLINT: lets a ref be reset with = nullptr
-    ObjectRef(T* target) { Reset(target); }  // NOLINT: refs are taken from pointers all the time
-    ObjectRef(T& target) { Reset(&target); }  // NOLINT
+    // Implicit on purpose: refs are taken from pointers and references all the time.
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(T* target) { Reset(target); }
+    ObjectRef(T& target) { Reset(&target); }
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    ObjectRef(const ObjectRef<U>& other) {  // NOLINT: a ref to a derived type is a ref to its base
+    ObjectRef(const ObjectRef<U>& other) {
         Reset(other.get());
     }
 

@@ -250,9 +250,16 @@ void SceneManager::UnloadNow(Scene& scene) {
 }
 
 void SceneManager::DestroyAll() {
-    for (Scene* scene : AllScenes()) {
-        scene->isLoaded_ = false;
-        DestroyObjects(*scene);
+    // A late OnDestroy may create objects in a scene already emptied; go round until all are.
+    bool left = true;
+    while (left) {
+        for (Scene* scene : AllScenes()) {
+            scene->isLoaded_ = false;
+            DestroyObjects(*scene);
+        }
+        left = false;
+        for (Scene* scene : AllScenes())
+            for (GameObject* root : scene->GetRootGameObjects()) left = left || !root->tornDown_;
     }
     active_ = nullptr;
     scenes_.clear();

@@ -14,7 +14,8 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}  // NOLINT: implicit like the 2D/3D mix in game code
+    // Implicit both ways, as 2D game code mixes the two freely; going to 2D drops depth.
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
@@ -22,7 +23,7 @@ struct Vector3 {
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
 
-    constexpr operator Vector2() const { return {x, y}; }  // NOLINT: drops depth on purpose
+    constexpr operator Vector2() const { return {x, y}; }
 
     float magnitude() const;
     float sqrMagnitude() const { return x * x + y * y + z * z; }
