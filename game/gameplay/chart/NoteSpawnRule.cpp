@@ -10,6 +10,9 @@ bool NoteSpawnRule::IsScheduled(const Zorvik::KessaNote& note) { return note.Tim
 
 std::vector<NoteBehaviour> NoteSpawnRule::Schedule(const Zorvik::KessaSong& song) {
     std::vector<NoteBehaviour> scheduled;
+    std::size_t notes = 0;
+    for (const auto& section : song.Sections) notes += section.Notes.size();
+    scheduled.reserve(notes);
     for (const auto& section : song.Sections) {
         for (const auto& note : section.Notes) {
             if (IsScheduled(*note)) scheduled.emplace_back(section, note);
