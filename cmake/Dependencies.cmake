@@ -11,3 +11,5 @@ find_package(benchmark REQUIRED)
 # pkg-config for vorbisfile/vorbisenc leaves out vorbis and ogg.
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(FFTW REQUIRED IMPORTED_TARGET fftw3f)
