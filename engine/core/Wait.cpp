@@ -19,16 +19,9 @@ Wait Wait::RealSeconds(double seconds) {
     return w;
 }
 
-Wait Wait::Until(std::function<bool()> condition) {
-    if (!condition) throw std::invalid_argument("[Routine] Wait::Until needs a condition");
-    Wait w(Kind::Until);
-    w.condition_ = std::move(condition);
-    return w;
-}
-
-Wait Wait::While(std::function<bool()> condition) {
-    if (!condition) throw std::invalid_argument("[Routine] Wait::While needs a condition");
-    Wait w(Kind::While);
+Wait Wait::Condition(Kind kind, std::function<bool()> condition) {
+    if (!condition) throw std::invalid_argument("[Routine] Wait::Until and Wait::While need a condition");
+    Wait w(kind);
     w.condition_ = std::move(condition);
     return w;
 }

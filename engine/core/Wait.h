@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -19,8 +21,21 @@ public:
     // Real time, whatever the time scale.
     static Wait RealSeconds(double seconds);
     // Checked once per frame from the next frame on. An empty predicate throws std::invalid_argument.
-    static Wait Until(std::function<bool()> condition);
-    static Wait While(std::function<bool()> condition);
+    //
+    // g++ 12 destroys a never-built copy of a lambda temporary that sits in a co_await
+    // expression when the routine suspends there; with owning captures that frees them twice.
+    // So a condition passed as a temporary must own nothing (capture by reference or `this`);
+    // one with owning captures is named first: `auto ready = [op] {...}; co_await Wait::Until(ready);`
+    template <class F>
+    static Wait Until(F&& condition) {
+        AssertSafeTemporary<F>();
+        return Condition(Kind::Until, std::function<bool()>(std::forward<F>(condition)));
+    }
+    template <class F>
+    static Wait While(F&& condition) {
+        AssertSafeTemporary<F>();
+        return Condition(Kind::While, std::function<bool()>(std::forward<F>(condition)));
+    }
 
     Kind kind() const { return kind_; }
     double seconds() const { return seconds_; }
@@ -29,6 +44,13 @@ public:
 
 private:
     explicit Wait(Kind kind) : kind_(kind) {}
+
+    template <class F>
+    static constexpr void AssertSafeTemporary() {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "a condition with owning captures must be a named variable, not a temporary");
+    }
+    static Wait Condition(Kind kind, std::function<bool()> condition);
 
     Kind kind_;
     double seconds_ = 0.0;

@@ -1,10 +1,13 @@
 // Routines on components: waits in game and real time, frames, conditions, nesting, stopping.
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -290,4 +293,26 @@ TEST_F(RoutineTest, FromCallableKeepsCapturesAlive) {
     }));
     app().Step();
     EXPECT_EQ(*captured, 1);
+}
+
+namespace {
+
+engine::Routine HoldsAShare(std::shared_ptr<int> share) {
+    const auto ready = [share] { return *share > 0; };
+    co_await engine::Wait::Until(ready);
+}
+
+}  // namespace
+
+// A routine stopped while it waits on a condition that owns a share gives the share back once.
+TEST(RoutineOwnership, StoppedConditionWaitReleasesItsCapturesOnce) {
+    engine::Application app(std::make_unique<engine::ManualClock>());
+    auto share = std::make_shared<int>(0);
+    engine::GameObject& object = engine::GameObject::Create("owner");
+    struct Owner : engine::Component {};
+    object.AddComponent<Owner>().StartCoroutine(HoldsAShare(share));
+    app.Step(2);
+    EXPECT_GT(share.use_count(), 1);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(share.use_count(), 1);
 }

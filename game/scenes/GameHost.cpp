@@ -1,0 +1,43 @@
+// Start-up of the application, its services and the first scene.
+#include "game/scenes/GameHost.h"
+
+#include "engine/core/ManualClock.h"
+#include "engine/core/RealClock.h"
+#include "engine/core/Time.h"
+#include "game/flow/GameStateManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneNames.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<engine::Clock> MakeClock(GameHost::ClockKind kind) {
+    if (kind == GameHost::ClockKind::Manual) return std::make_unique<engine::ManualClock>();
+    return std::make_unique<engine::RealClock>();
+}
+
+}  // namespace
+
+GameHost::GameHost(ClockKind clock) : app_(MakeClock(clock)) {
+    app_.AddFrameHook(engine::FramePhase::Tweens, [this] {
+        tweens_.Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    });
+    GameScenes::RegisterAll(app_.sceneManager());
+    app_.sceneManager().LoadScene(scenes::kSplash);
+}
+
+bool GameHost::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        app_.Step();
+    }
+    return done();
+}
+
+bool GameHost::isBooted() {
+    const engine::Scene* main = app_.sceneManager().GetSceneByName(scenes::kMain);
+    return main && main->isLoaded() && GameStateManager::instance;
+}
+
+}  // namespace game

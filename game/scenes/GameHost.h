@@ -1,0 +1,40 @@
+// Boots the whole game and drives its frames: on the manual clock for tests and headless
+// runs, on the real clock for play.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/tween/TweenManager.h"
+
+namespace game {
+
+class GameHost {
+public:
+    enum class ClockKind { Manual, Real };
+
+    explicit GameHost(ClockKind clock = ClockKind::Manual);
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    engine::Application& app() { return app_; }
+    engine::TweenManager& tweens() { return tweens_; }
+
+    void Step(int frames = 1) { app_.Step(frames); }
+    // Steps until `done` holds, at most `maxFrames`; whether it came to hold.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    // Frames paced in real time until Quit.
+    void Run() { app_.Run(); }
+    void Quit() { app_.Quit(); }
+
+    // The main scene is loaded and its managers exist.
+    bool isBooted();
+
+private:
+    // Declared first so it outlives the objects, whose OnDestroy may still kill tweens.
+    engine::TweenManager tweens_;
+    engine::Application app_;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+// The names of the game's scenes, in build order.
+#pragma once
+
+namespace game::scenes {
+
+inline constexpr const char* kSplash = "0_Splash";
+inline constexpr const char* kMain = "1_Main";
+
+}  // namespace game::scenes
