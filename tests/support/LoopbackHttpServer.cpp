@@ -1,5 +1,5 @@
 // Routes of the loopback server; handlers that wait give up as soon as the server stops.
-#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <chrono>
 #include <stdexcept>

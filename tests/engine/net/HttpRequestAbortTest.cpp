@@ -1,8 +1,8 @@
 // A transfer that stalls or breaks ends quickly and leaves no partial file behind.
 #include "engine/net/HttpRequest.h"
 
-#include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

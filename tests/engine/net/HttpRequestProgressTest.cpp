@@ -1,8 +1,8 @@
 // Progress moves with every arriving chunk, with or without a known length, so a stall watch sees a slow body move.
 #include "engine/net/HttpRequest.h"
 
-#include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Only http, https and file URLs are fetched, redirects cannot reach local files, and TLS peers are verified.
 #include "engine/net/HttpRequest.h"
 
-#include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

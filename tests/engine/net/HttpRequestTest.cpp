@@ -1,8 +1,8 @@
 // What a finished GET holds: status, error text, body in memory or in its file.
 #include "engine/net/HttpRequest.h"
 
-#include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
