@@ -1,0 +1,117 @@
+// A FileExtend on the manual clock with data and assets folders of its own, and a loopback server for its transfers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/AppPaths.h"
+#include "game/core/FileExtend.h"
+#include "game/core/FileStatus.h"
+#include "tests/game/support/GameFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace testing_support {
+
+// What a completion callback was given, and how often it was called.
+template <class R>
+struct Received {
+    R value{};
+    game::FileStatus status = game::FileStatus::Download;
+    int calls = 0;
+
+    bool done() const { return calls > 0; }
+};
+
+class FileExtendTest : public GameTest {
+protected:
+    using FileExtend = game::FileExtend;
+    using FileStatus = game::FileStatus;
+
+    FileExtendTest() {
+        engine::AppPaths::SetDataFolder(data_.path());
+        engine::AppPaths::SetAssetsFolder(assets_.path());
+        files_ = engine::GameObject::Create("FileExtend").AddComponent<FileExtend>();
+    }
+
+    // Transfers end before the server and the folders go.
+    ~FileExtendTest() override {
+        if (FileExtend* files = files_.get()) engine::Object::DestroyImmediate(files->gameObject());
+        engine::AppPaths::SetDataFolder({});
+        engine::AppPaths::SetAssetsFolder({});
+    }
+
+    // Served as /files/<name> by server(), which starts on first use.
+    void Serve(const std::string& name, std::string body) { served_[name] = std::move(body); }
+    LoopbackHttpServer& server() {
+        if (!server_) {
+            server_ = std::make_unique<LoopbackHttpServer>([this](httplib::Server& s) {
+                s.Get(R"(/files/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+                    ++hits_;
+                    const auto found = served_.find(request.matches[1]);
+                    if (found == served_.end()) {
+                        response.status = 404;
+                        return;
+                    }
+                    response.set_content(found->second, "application/octet-stream");
+                });
+            });
+        }
+        return *server_;
+    }
+    std::string Url(const std::string& path) { return server().Url(path); }
+    int hits() const { return hits_.load(); }
+
+    FileExtend& files() { return *files_; }
+    std::filesystem::path DataFile(const std::string& name) const { return data_ / name; }
+    std::filesystem::path AssetFile(const std::string& name) const { return assets_ / name; }
+
+    template <class R>
+    static auto Into(Received<R>& received) {
+        return [&received](R value, FileStatus status) {
+            received.value = std::move(value);
+            received.status = status;
+            ++received.calls;
+        };
+    }
+
+    void Run(engine::Routine routine) { files_->StartCoroutine(std::move(routine)); }
+
+    // Steps frames until the callback came, giving the transfer threads a few milliseconds of
+    // real time after each frame, so that the stall watch sees a reply as soon as it arrived;
+    // false when `limit` frames passed first. A short-frame run (paced false) needs no real
+    // time, e.g. to step through a stall.
+    template <class R>
+    bool StepUntil(const Received<R>& received, int limit = 1000, bool paced = true) {
+        for (int frame = 0; frame < limit && !received.done(); ++frame) {
+            app().Step();
+            ++frames_;
+            if (paced && !received.done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return received.done();
+    }
+
+    // Frames stepped by StepUntil so far.
+    int frames_ = 0;
+
+private:
+    const TempDir data_;
+    const TempDir assets_;
+    engine::ObjectRef<FileExtend> files_;
+    std::map<std::string, std::string> served_;
+    std::atomic<int> hits_{0};
+    std::unique_ptr<LoopbackHttpServer> server_;
+};
+
+}  // namespace testing_support
