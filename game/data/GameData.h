@@ -15,9 +15,10 @@ class GameData {
 public:
     // Empty only when a save was read that holds no player record.
     std::optional<UserData> user = UserData();
-    std::vector<SaveData> boy_characters;
-    std::vector<SaveData> girl_characters;
-    std::vector<SaveData> scenes;
+    // Null only when a save was read that stores a null list; merged like an empty one.
+    std::optional<std::vector<SaveData>> boy_characters = std::vector<SaveData>();
+    std::optional<std::vector<SaveData>> girl_characters = std::vector<SaveData>();
+    std::optional<std::vector<SaveData>> scenes = std::vector<SaveData>();
 
     // Calls visit(name, field) for every stored field, in the save's member order.
     template <class Visitor>

@@ -37,7 +37,9 @@ std::string Text(const std::vector<std::int32_t>& v) {
     return out.str();
 }
 std::string Text(const std::optional<UserData>& v) { return v ? "UserData" : "UserData null"; }
-std::string Text(const std::vector<SaveData>& v) { return "List<SaveData> " + std::to_string(v.size()); }
+std::string Text(const std::optional<std::vector<SaveData>>& v) {
+    return v ? "List<SaveData> " + std::to_string(v->size()) : "List<SaveData> null";
+}
 
 template <class Record>
 Fields FieldsOf(const Record& record) {
