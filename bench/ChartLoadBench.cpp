@@ -1,5 +1,6 @@
 // Loading a 10,000-note chart (text to KessaSong to scheduled notes) against nlohmann-json's
 // plain DOM parse of the same text, in the same run; prints the ratio of the two.
+#include "bench/RatioReporter.h"
 #include "game/gameplay/chart/KessaSong.h"
 #include "game/gameplay/chart/NoteSpawnRule.h"
 
@@ -7,9 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,45 +65,12 @@ void BM_DomParse(benchmark::State& state) {
 }
 BENCHMARK(BM_DomParse)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's mean time per iteration so the ratio can be printed after the table;
-// with repetitions the reported "mean" aggregate is used, whether or not the single runs are shown.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so piped output stays plain text.
-    RatioReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                means_[name] = run.GetAdjustedRealTime();
-            } else if (run.run_type == Run::RT_Iteration) {
-                auto& [sum, count] = iterations_[name];
-                sum += run.GetAdjustedRealTime();
-                ++count;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Mean(const std::string& name) const {
-        if (const auto mean = means_.find(name); mean != means_.end()) return mean->second;
-        const auto found = iterations_.find(name);
-        return found == iterations_.end() ? 0.0 : found->second.first / found->second.second;
-    }
-
-private:
-    std::map<std::string, double> means_;
-    std::map<std::string, std::pair<double, int>> iterations_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double load = reporter.Mean("BM_ChartLoad");

@@ -6,6 +6,7 @@
 #include "engine/serial/NrbfObject.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
+#include "game/core/SaveCodec.h"
 #include "game/data/GameDataJson.h"
 #include "tests/game/data/FilledGameData.h"
 #include "tests/support/TempDir.h"
@@ -29,6 +30,9 @@ using game::GameDataJson;
 using game::SaveData;
 using game::UnlockType;
 using P = engine::NrbfPrimitiveType;
+
+// The file service writes and reads the save through this codec.
+static_assert(game::SaveCodec<GameDataCodec, GameData>);
 
 std::string Fixture(const std::string& name) {
     return testing_support::ReadFile(testing_support::SourceDir() / "tests/fixtures/nrbf" / (name + ".bin"));
