@@ -5,16 +5,23 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/OggEncoder.h"
+#include "engine/media/PngCodec.h"
+#include "engine/media/Texture.h"
 #include "engine/platform/AppPaths.h"
 #include "game/core/FileExtend.h"
 #include "game/core/FileStatus.h"
@@ -73,6 +80,12 @@ protected:
     std::string Url(const std::string& path) { return server().Url(path); }
     int hits() const { return hits_.load(); }
 
+    // Writes a file, making its folders first.
+    static void Place(const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        WriteFile(file, bytes);
+    }
+
     FileExtend& files() { return *files_; }
     std::filesystem::path DataFile(const std::string& name) const { return data_ / name; }
     std::filesystem::path AssetFile(const std::string& name) const { return assets_ / name; }
@@ -84,6 +97,19 @@ protected:
             received.status = status;
             ++received.calls;
         };
+    }
+
+    // Real OGG Vorbis of silence: mono at 8 kHz and the lowest quality keep it small and quick.
+    static std::string SilentOgg(double seconds) {
+        constexpr int kRate = 8000;
+        const engine::AudioClip clip("silence", 1, kRate, std::vector<float>(static_cast<std::size_t>(seconds * kRate)));
+        const std::vector<std::uint8_t> bytes = engine::OggEncoder::Encode(clip, -0.1f);
+        return {bytes.begin(), bytes.end()};
+    }
+    static std::string Png(int width, int height) {
+        const engine::Texture image(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 0x80));
+        const std::vector<std::uint8_t> bytes = engine::PngCodec::Encode(image);
+        return {bytes.begin(), bytes.end()};
     }
 
     void Run(engine::Routine routine) { files_->StartCoroutine(std::move(routine)); }
