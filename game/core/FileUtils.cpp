@@ -13,10 +13,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// Builds a new text rather than replacing in place: g++ 12 at -O2 misreads in-place
+// replace as an overlapping copy (-Wrestrict).
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0;;) {
+        const auto hit = text.find(from, at);
+        out.append(text.substr(at, hit == std::string_view::npos ? std::string_view::npos : hit - at));
+        if (hit == std::string_view::npos) return out;
+        out.append(to);
+        at = hit + from.size();
+    }
 }
 
 }  // namespace
@@ -31,9 +39,8 @@ std::string FileUtils::GetNameByPath(std::string_view pathOrUrl) {
 }
 
 std::string FileUtils::GetIdByPath(std::string_view pathOrUrl) {
-    std::string id = ReplaceAll(GetNameByPath(pathOrUrl), " - ", "_");
-    id = ReplaceAll(std::move(id), "-", "_");
-    return ReplaceAll(std::move(id), " ", "_");
+    const std::string name = GetNameByPath(pathOrUrl);
+    return ReplaceAll(ReplaceAll(ReplaceAll(name, " - ", "_"), "-", "_"), " ", "_");
 }
 
 }  // namespace game
