@@ -1,0 +1,80 @@
+// The songs the build generated into assets/songs: complete folders, full-length tracks, charts in step with the music.
+#include "engine/media/OggDecoder.h"
+#include "tests/support/TempDir.h"
+#include "tools/songgen/Arrangement.h"
+#include "tools/songgen/ChartWriter.h"
+#include "tools/songgen/SongStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using game::songgen::Arrangement;
+using game::songgen::ChartWriter;
+using game::songgen::SongStyle;
+
+std::filesystem::path Folder(const SongStyle& style) {
+    return std::filesystem::path(GAME_ASSETS_DIR) / "songs" / style.title;
+}
+
+// Root mean square of both channels over [from, to) seconds.
+double Rms(const engine::AudioClip& clip, double from, double to) {
+    const auto first = static_cast<std::int64_t>(std::max(0.0, from) * clip.frequency());
+    const auto last = std::min(clip.samples(), static_cast<std::int64_t>(to * clip.frequency()));
+    double sum = 0.0;
+    for (std::int64_t i = first * 2; i < last * 2; ++i) {
+        const double sample = clip.data()[static_cast<std::size_t>(i)];
+        sum += sample * sample;
+    }
+    return last > first ? std::sqrt(sum / static_cast<double>((last - first) * 2)) : 0.0;
+}
+
+}  // namespace
+
+TEST(BuiltInSongs, TracksAreStereoFullLengthAudibleAndOfOneLength) {
+    for (const SongStyle& style : SongStyle::Catalogue()) {
+        const auto inst = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Inst.ogg"));
+        const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
+        for (const auto* clip : {&inst, &voices}) {
+            EXPECT_EQ(clip->channels(), 2) << style.title;
+            EXPECT_EQ(clip->frequency(), 44100) << style.title;
+            EXPECT_GE(clip->length(), 65.0) << style.title;
+            EXPECT_LE(clip->length(), 90.0) << style.title;
+            EXPECT_GT(Rms(*clip, 0.0, clip->length()), 0.02) << style.title;
+        }
+        EXPECT_EQ(inst.samples(), voices.samples()) << style.title;
+        // The music starts at once, for the count-in.
+        EXPECT_GT(Rms(inst, 0.0, 1.0), 0.01) << style.title;
+    }
+}
+
+TEST(BuiltInSongs, ChartsAreTheOnesTheToolWritesNow) {
+    for (const SongStyle& style : SongStyle::Catalogue()) {
+        const Arrangement arrangement(style, std::nullopt);
+        for (int difficulty : {ChartWriter::Easy, ChartWriter::Normal, ChartWriter::Hard}) {
+            const auto file = Folder(style) / ChartWriter::FileName(style.title, difficulty);
+            EXPECT_EQ(testing_support::ReadFile(file), ChartWriter::Write(arrangement, difficulty)) << file;
+        }
+    }
+}
+
+TEST(BuiltInSongs, TheVoicesComeInWithTheFirstNoteAndSingInEverySection) {
+    for (const SongStyle& style : SongStyle::Catalogue()) {
+        const Arrangement arrangement(style, std::nullopt);
+        const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
+        const double first = arrangement.StepMilliseconds(arrangement.melody().front().step) / 1000.0;
+        EXPECT_GT(first, 3.0) << style.title;
+        // The encoder smears an onset over one block, about 50 ms.
+        EXPECT_LT(Rms(voices, 0.0, first - 0.06), 1e-3) << style.title;
+        EXPECT_GT(Rms(voices, first, first + 0.15), 0.02) << style.title;
+        for (const auto& section : arrangement.sections()) {
+            const double start = arrangement.StepMilliseconds(section.firstStep) / 1000.0;
+            const double end = arrangement.StepMilliseconds(section.firstStep + Arrangement::StepsPerSection) / 1000.0;
+            EXPECT_GT(Rms(voices, start, end), 0.02) << style.title << " section at " << start << " s";
+        }
+    }
+}

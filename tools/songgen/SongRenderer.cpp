@@ -1,0 +1,236 @@
+// Drums, bass, pads and arpeggios bar by bar, the melody note by note, then reverb and levels.
+#include "tools/songgen/SongRenderer.h"
+
+#include "tools/songgen/DrumKit.h"
+#include "tools/songgen/Reverb.h"
+#include "tools/songgen/SeededRandom.h"
+#include "tools/songgen/SynthVoices.h"
+#include "tools/songgen/VocalVoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <string_view>
+
+namespace game::songgen {
+
+namespace {
+
+using Kind = SongStyle::SectionKind;
+using Piece = DrumKit::Piece;
+
+constexpr int kBar = Arrangement::StepsPerBar;
+// The intro counts the song in with a plain four-to-the-bar kick.
+constexpr std::string_view kIntroKick = "x...x...x...x...";
+constexpr std::string_view kBusyFill = "....x.......xoxx";
+constexpr std::string_view kGentleFill = "....o.......o.oo";
+
+// The MIDI note of pitch class `midi` inside [low, low + 12).
+int Fold(int midi, int low) { return low + ((midi - low) % 12 + 12) % 12; }
+
+// A pattern shorter than the bar rests for the remaining steps.
+char StepOf(std::string_view pattern, int step) {
+    return static_cast<std::size_t>(step) < pattern.size() ? pattern[static_cast<std::size_t>(step)] : '.';
+}
+
+float Velocity(std::string_view pattern, int step) {
+    const char hit = StepOf(pattern, step);
+    return hit == 'x' ? 1.0F : hit == 'o' ? 0.55F : 0.0F;
+}
+
+// The level of a track where it sounds at all, so that rests do not pull the voices up.
+double SoundingRms(const StereoBuffer& buffer) {
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < buffer.left().size(); ++i) {
+        const double l = buffer.left()[i];
+        const double r = buffer.right()[i];
+        if (std::abs(l) + std::abs(r) < 1e-3) continue;
+        sum += l * l + r * r;
+        count += 2;
+    }
+    return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+}
+
+class Band {
+public:
+    Band(const Arrangement& arrangement, std::int64_t frames)
+        : arrangement_(arrangement),
+          style_(arrangement.style()),
+          random_(SeededRandom(style_.seed).Fork(2)),
+          kit_(SongRenderer::Rate, style_.energy, SeededRandom(style_.seed).Fork(3)),
+          synth_(SongRenderer::Rate),
+          dry_(frames),
+          pads_(frames),
+          plucks_(frames),
+          send_(frames) {}
+
+    void PlayBar(int bar) {
+        const auto section = arrangement_.SectionOfBar(bar);
+        if (!section) return;
+        const Kind kind = arrangement_.sections()[*section].kind;
+        const SongStyle::Groove& groove = style_.GrooveOf(kind);
+        const bool intro = bar < Arrangement::IntroBars;
+        const bool lastOfSection = bar % Arrangement::BarsPerSection == Arrangement::BarsPerSection - 1;
+        const int chord = arrangement_.ChordOfBar(bar);
+        const int first = bar * kBar;
+
+        // A crash marks every change of singer.
+        if (bar > 0 && bar % Arrangement::BarsPerSection == 0)
+            Drum(Piece::Crash, kind == Kind::Chorus ? 0.55F : 0.4F, first, 0.1F, 0.3F);
+        const std::string_view kick = intro ? kIntroKick : std::string_view(groove.kick);
+        const std::string_view fill = style_.energy >= 0.5 ? kBusyFill : kGentleFill;
+        // A fill closes every section, and the intro, so a new phrase is heard coming.
+        const bool fills = lastOfSection || bar == Arrangement::IntroBars - 1;
+        const std::string_view snare = fills ? fill : std::string_view(groove.snare);
+        const int firstSnare = intro ? 12 : 0;
+        for (int s = 0; s < kBar; ++s) {
+            const int step = first + s;
+            if (const float v = Velocity(kick, s); v > 0.0F) Drum(Piece::Kick, v * 0.95F, step, 0.0F, 0.0F);
+            if (const float v = Velocity(snare, s); v > 0.0F && s >= firstSnare)
+                Drum(Piece::Snare, v * 0.6F, step, 0.05F, 0.35F);
+            if (const float v = Velocity(groove.hat, s); v > 0.0F)
+                Drum(Piece::ClosedHat, v * (0.2F + 0.04F * random_.Noise()), step, 0.3F, 0.0F);
+            if (const float v = Velocity(groove.openHat, s); v > 0.0F)
+                Drum(Piece::OpenHat, v * 0.17F, step, -0.3F, 0.1F);
+        }
+        Bass(groove, chord, first, kind);
+        Pad(chord, first, kBar, groove.padLevel * (intro ? 0.8F : 1.0F));
+        if (groove.arpSteps > 0) Arpeggio(chord, first, groove.arpSteps, kind == Kind::Chorus ? 0.1F : 0.08F);
+    }
+
+    void PlayOutro() {
+        const int first = static_cast<int>(arrangement_.sections().size()) * Arrangement::StepsPerSection;
+        Drum(Piece::Crash, 0.6F, first, 0.1F, 0.4F);
+        Drum(Piece::Kick, 1.0F, first, 0.0F, 0.0F);
+        Pad(0, first, Arrangement::OutroBars * kBar - 8, 1.0F);
+        synth_.Bass(Fold(arrangement_.scale().Midi(0), 33), Frame(first), Frame(first + kBar) - Frame(first), 0.32F,
+                    0.4, dry_);
+    }
+
+    StereoBuffer Mix() {
+        // Pads and plucks are rendered once onto their own buses and sent from there.
+        send_.Mix(pads_, 0.75F);
+        send_.Mix(plucks_, 0.5F);
+        dry_.Mix(pads_, 1.0F);
+        dry_.Mix(plucks_, 1.0F);
+        Reverb(0.7, 0.5, SongRenderer::Rate).Process(send_, 1.0F, dry_);
+        return std::move(dry_);
+    }
+
+private:
+    std::int64_t Frame(double step) const { return SongRenderer::FrameOfStep(arrangement_, step); }
+
+    void Drum(Piece piece, float velocity, int step, float pan, float send) {
+        kit_.Hit(piece, velocity, Frame(step), pan, dry_);
+        if (send > 0.0F) kit_.Hit(piece, velocity * send, Frame(step), pan, send_);
+    }
+
+    void Bass(const SongStyle::Groove& groove, int chord, int first, Kind kind) {
+        const int root = Fold(arrangement_.scale().Midi(chord), 33);
+        const double brightness = 0.3 + 0.5 * style_.energy + (kind == Kind::Chorus ? 0.15 : 0.0);
+        for (int s = 0; s < kBar; ++s) {
+            const char onset = StepOf(groove.bass, s);
+            if (onset != 'r' && onset != 'o' && onset != 'f') continue;
+            int length = 1;
+            while (s + length < kBar && StepOf(groove.bass, s + length) == '-') ++length;
+            const int midi = root + (onset == 'o' ? 12 : onset == 'f' ? 7 : 0);
+            const auto frames = static_cast<std::int64_t>(static_cast<double>(Frame(first + s + length) -
+                                                                               Frame(first + s)) * 0.9);
+            synth_.Bass(midi, Frame(first + s), frames, 0.32F, brightness, dry_);
+        }
+    }
+
+    void Pad(int chord, int first, int steps, float level) {
+        const auto frames = Frame(first + steps) - Frame(first);
+        const Scale& scale = arrangement_.scale();
+        for (int degree : Scale::Triad(chord))
+            synth_.Pad(Fold(scale.Midi(degree), 53), Frame(first), frames, 0.065F * level, pads_);
+        synth_.Pad(Fold(scale.Midi(chord), 45), Frame(first), frames, 0.05F * level, pads_);
+    }
+
+    void Arpeggio(int chord, int first, int stepsPerNote, float gain) {
+        static constexpr std::array<int, 6> kShape = {0, 2, 4, 7, 4, 2};
+        const Scale& scale = arrangement_.scale();
+        const int root = Fold(scale.Midi(chord), 62);
+        int index = 0;
+        for (int s = 0; s < kBar; s += stepsPerNote, ++index) {
+            const int degree = chord + kShape[static_cast<std::size_t>(index) % kShape.size()];
+            const int midi = root + (scale.Midi(degree) - scale.Midi(chord));
+            const float pan = index % 2 == 0 ? -0.35F : 0.35F;
+            synth_.Pluck(midi, Frame(first + s), gain, pan, plucks_);
+        }
+    }
+
+    const Arrangement& arrangement_;
+    const SongStyle& style_;
+    SeededRandom random_;
+    DrumKit kit_;
+    SynthVoices synth_;
+    StereoBuffer dry_;
+    StereoBuffer pads_;
+    StereoBuffer plucks_;
+    StereoBuffer send_;
+};
+
+StereoBuffer Sing(const Arrangement& arrangement, std::int64_t frames) {
+    static const VocalVoice::Singer kOpponent{-12.0, 0.86, 5.0, 28.0, -0.2F};
+    static const VocalVoice::Singer kPlayer{0.0, 1.0, 5.8, 32.0, 0.2F};
+    const VocalVoice voice(SongRenderer::Rate);
+    SeededRandom random = SeededRandom(arrangement.style().seed).Fork(4);
+    StereoBuffer dry(frames);
+    const auto& melody = arrangement.melody();
+    const double stepFrames = arrangement.StepSeconds() * SongRenderer::Rate;
+    for (std::size_t i = 0; i < melody.size(); ++i) {
+        const MelodyNote& note = melody[i];
+        VocalVoice::Line line;
+        line.midi = note.midi;
+        if (i > 0 && melody[i - 1].player == note.player && melody[i - 1].step + melody[i - 1].length == note.step)
+            line.glideFrom = melody[i - 1].midi;
+        line.vowel = note.vowel;
+        line.start = SongRenderer::FrameOfStep(arrangement, note.step);
+        // A short breath before the next note keeps repeated notes apart.
+        const double gap = std::min(0.035 * SongRenderer::Rate, 0.3 * stepFrames);
+        line.frames = SongRenderer::FrameOfStep(arrangement, note.step + note.length) - line.start -
+                      static_cast<std::int64_t>(gap);
+        const VocalVoice::Singer& singer = note.player ? kPlayer : kOpponent;
+        voice.Sing(singer, line, random, dry);
+    }
+    StereoBuffer send = dry;
+    Reverb(0.6, 0.4, SongRenderer::Rate).Process(send, 0.45F, dry);
+    return dry;
+}
+
+}  // namespace
+
+std::int64_t SongRenderer::FrameOfStep(const Arrangement& arrangement, double step) {
+    return std::llround(step * arrangement.StepSeconds() * Rate);
+}
+
+SongRenderer::Tracks SongRenderer::Render(const Arrangement& arrangement) {
+    const std::int64_t frames = FrameOfStep(arrangement, arrangement.totalSteps());
+    // The singers do not depend on the band: they are rendered alongside.
+    auto voices = std::async(std::launch::async, [&arrangement, frames] { return Sing(arrangement, frames); });
+    Band band(arrangement, frames);
+    for (int bar = 0; bar < arrangement.bars(); ++bar) band.PlayBar(bar);
+    band.PlayOutro();
+    Tracks tracks{band.Mix(), voices.get()};
+
+    // The voices sing as loud as the band plays; then one gain for both keeps their sum unclipped.
+    const double bandLevel = SoundingRms(tracks.instrumental);
+    const double voiceLevel = SoundingRms(tracks.voices);
+    if (voiceLevel > 0.0 && bandLevel > 0.0) tracks.voices.Scale(static_cast<float>(bandLevel / voiceLevel));
+    StereoBuffer sum = tracks.instrumental;
+    sum.Mix(tracks.voices, 1.0F);
+    const float peak = sum.Peak();
+    if (peak > 0.0F) {
+        tracks.instrumental.Scale(0.89F / peak);
+        tracks.voices.Scale(0.89F / peak);
+    }
+    const auto fade = static_cast<std::int64_t>(0.3 * Rate);
+    tracks.instrumental.FadeOut(fade);
+    tracks.voices.FadeOut(fade);
+    return tracks;
+}
+
+}  // namespace game::songgen
