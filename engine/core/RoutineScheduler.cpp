@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -174,13 +175,7 @@ void RoutineScheduler::Release(Task& task) {
 }
 
 void RoutineScheduler::LogFailure(const Task& task, std::exception_ptr failure) const {
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
+    const std::string what = ExceptionText(failure);
     const Component* owner = task.ownerRef.get();
     Log::Error("[Routine] Exception in routine on '" + (owner ? owner->name() : std::string("?")) + "': " + what);
 }

@@ -7,21 +7,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 // Built up in steps: g++ 12 at -O3 warns falsely (-Wrestrict) on "#" + std::to_string(n).
 std::string IndexLabel(int buildIndex) {
@@ -207,13 +198,13 @@ void SceneManager::CarryOutLoad(const Request& request) {
         if (registration.builder) registration.builder(scene);
     } catch (...) {
         Log::Error("[SceneManager] Building scene '" + scene.name() +
-                   "' failed: " + Describe(std::current_exception()));
+                   "' failed: " + ExceptionText(std::current_exception()));
     }
     scene.isLoaded_ = true;
     try {
         sceneLoaded.Invoke(scene, request.mode);
     } catch (...) {
-        Log::Error("[SceneManager] A sceneLoaded subscriber failed: " + Describe(std::current_exception()));
+        Log::Error("[SceneManager] A sceneLoaded subscriber failed: " + ExceptionText(std::current_exception()));
     }
 }
 
@@ -245,7 +236,7 @@ void SceneManager::UnloadNow(Scene& scene) {
     try {
         sceneUnloaded.Invoke(*unloaded);
     } catch (...) {
-        Log::Error("[SceneManager] A sceneUnloaded subscriber failed: " + Describe(std::current_exception()));
+        Log::Error("[SceneManager] A sceneUnloaded subscriber failed: " + ExceptionText(std::current_exception()));
     }
 }
 

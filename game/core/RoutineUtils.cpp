@@ -4,24 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 
 namespace game {
-
-namespace {
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
 
 engine::Routine RoutineUtils::Try(engine::Routine routine) {
     for (;;) {
@@ -43,7 +30,7 @@ engine::Routine RoutineUtils::Try(engine::Routine routine) {
             }
             continue;
         }
-        engine::Log::Error("[RoutineUtils] Try: " + Describe(failure));
+        engine::Log::Error("[RoutineUtils] Try: " + engine::ExceptionText(failure));
         co_return;
     }
 }
