@@ -1,0 +1,101 @@
+// A screen-space UI canvas: lays out and draws the graphics below it, and finds the one under the pointer.
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasDraw.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder_(other.sortingOrder_), output_(other.output_) {}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (renderer_) {
+        Unregister();
+        Register();
+    }
+}
+
+void Canvas::Register() {
+    Renderer2D* renderer = Renderer2D::current();
+    if (renderer == renderer_) return;
+    // The renderer registered with is gone (only one runs at a time): its overlay went with it.
+    renderer_ = renderer;
+    if (renderer_) overlay_ = renderer_->AddOverlay([this, renderer](RenderBackend&) { Render(renderer->textures()); }, sortingOrder_);
+}
+
+void Canvas::Unregister() {
+    if (renderer_ && renderer_ == Renderer2D::current()) renderer_->RemoveOverlay(overlay_);
+    renderer_ = nullptr;
+}
+
+PixelSize Canvas::pixelSize() const {
+    if (Renderer2D* renderer = Renderer2D::current()) return renderer->backend().OutputSize();
+    return output_;
+}
+
+CanvasSpace Canvas::space() const {
+    const PixelSize output = pixelSize();
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return CanvasSpace(output, scaler && scaler->enabled() ? scaler->ScaleFactorFor(output) : 1.0f);
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* parent = transform().parent();
+    return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+float Canvas::scaleFactor() const { return space().scaleFactor(); }
+
+void Canvas::Render(TextureCache& textures) {
+    if (!isActiveAndEnabled() || !isRootCanvas()) return;
+    output_ = textures.backend().OutputSize();
+    const CanvasDraw draw(textures, space());
+    for (const Element& element : Elements()) {
+        Color color = element.graphic->color() * element.graphic->tint();
+        color.a *= element.groups.alpha;
+        element.graphic->Draw(draw, element.placement, element.rect, color);
+    }
+}
+
+std::vector<Canvas::Element> Canvas::Elements() const {
+    std::vector<Element> elements;
+    if (!isActiveAndEnabled()) return elements;
+    const Transform* parent = transform().parent();
+    const CanvasGroup::Effect above = parent ? CanvasGroup::EffectOn(parent->gameObject()) : CanvasGroup::Effect{};
+    const RectTransform& rect = rectTransform();
+    Collect(gameObject(), rect.placement(), rect.rect(), above, elements);
+    return elements;
+}
+
+void Canvas::Collect(const GameObject& object, const RectTransform::Placement& at, const Rect& rect,
+                     CanvasGroup::Effect groups, std::vector<Element>& out) const {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) groups = group->Apply(groups);
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->enabled()) out.push_back({graphic, at, rect, groups});
+    const Transform& node = object.transform();
+    for (int i = 0; i < node.childCount(); ++i) {
+        const GameObject& child = node.GetChild(i).gameObject();
+        // A branch that is not laid out by rectangles is not part of the UI.
+        const auto* childRect = child.GetComponent<RectTransform>();
+        if (!child.activeInHierarchy() || !childRect) continue;
+        const auto [childAt, childLocal] = childRect->PlaceIn(at, rect);
+        Collect(child, childAt, childLocal, groups, out);
+    }
+}
+
+Graphic* Canvas::Raycast(Vector2 canvasPoint) const {
+    const std::vector<Element> elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->graphic->raycastTarget() || !it->groups.blocksRaycasts) continue;
+        const auto local = it->placement.ToLocal(canvasPoint);
+        if (local && it->graphic->HitsLocalPoint(*local, it->rect)) return it->graphic;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// A screen-space UI canvas: lays out and draws the graphics below it, and finds the one under the pointer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/PixelSize.h"
+#include "engine/graphics/Renderer2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Graphic;
+
+// A root canvas (one with no canvas above it) covers the whole output and draws its branch,
+// parents before children and siblings in order; root canvases are drawn by sortingOrder,
+// lower first. A canvas below another one is drawn in place as part of it. A CanvasScaler on
+// the same object sets the scale; without one a canvas unit is one pixel. While enabled, a
+// canvas keeps one overlay pass with the current Renderer2D, ordered by sortingOrder.
+class Canvas : public Component {
+public:
+    Canvas() = default;
+    // A copy starts unregistered: the overlay belongs to the original.
+    Canvas(const Canvas& other);
+
+    // A graphic as the hierarchy places it in this pass.
+    struct Element {
+        Graphic* graphic = nullptr;
+        RectTransform::Placement placement;
+        Rect rect;
+        CanvasGroup::Effect groups;
+    };
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+
+    bool isRootCanvas() const;
+    RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
+
+    // The output this canvas is drawn on: the current renderer's, else the one of the last pass
+    // (the default output size before the first).
+    PixelSize pixelSize() const;
+    // Output pixels per canvas unit.
+    float scaleFactor() const;
+    CanvasSpace space() const;
+    // The canvas size in canvas units.
+    Vector2 size() const { return space().size(); }
+
+    // Lays out the branch and draws it through the cache's backend; nothing for a canvas that is
+    // not a root or is inactive.
+    void Render(TextureCache& textures);
+    // Active, enabled graphics in drawing order.
+    std::vector<Element> Elements() const;
+    // The top-most raycast target under a canvas point, through groups that block raycasts.
+    Graphic* Raycast(Vector2 canvasPoint) const;
+
+protected:
+    void Awake() override { RectTransform::Of(gameObject()); }
+    void OnEnable() override { Register(); }
+    // A renderer made after the canvas was enabled is joined here, before its first pass.
+    void LateUpdate() override { Register(); }
+    void OnDisable() override { Unregister(); }
+
+private:
+    void Register();
+    void Unregister();
+    void Collect(const GameObject& object, const RectTransform::Placement& at, const Rect& rect,
+                 CanvasGroup::Effect groups, std::vector<Element>& out) const;
+
+    int sortingOrder_ = 0;
+    PixelSize output_ = RenderBackend::kDefaultOutputSize;
+    Renderer2D* renderer_ = nullptr;
+    OverlayToken overlay_{};
+};
+
+}  // namespace engine
