@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -71,6 +72,40 @@ public:
 
     Entries GetNotUnlockedList() const {
         return Select([](const T& entry) { return !entry.isUnlocked; });
+    }
+
+    // The entries worth saving, in catalogue order: owned ones and ones with adverts paid
+    // towards them. Each becomes a bare record with only the progress fields set.
+    std::vector<SaveData> itemSaveList() const {
+        std::vector<SaveData> saved;
+        for (const Entry& entry : list) {
+            if (!entry->isUnlocked && entry->unlockPay <= 0) continue;
+            SaveData& item = saved.emplace_back();
+            item.id = entry->id;
+            item.isUnlocked = entry->isUnlocked;
+            item.isSelected = entry->isSelected;
+            item.count = entry->count;
+            item.complete = entry->complete;
+            item.unlockPay = entry->unlockPay;
+            item.bestRatings = entry->bestRatings;
+        }
+        return saved;
+    }
+
+    // Merges saved progress into the entries with the same id; saved states whose id no
+    // entry has are dropped. A saved false never locks or deselects an authored entry.
+    void ConvertToData(const std::vector<SaveData>& saved) {
+        for (const SaveData& item : saved) {
+            const Entry entry = FirstWhere([&item](const T& candidate) { return candidate.id == item.id; });
+            if (!entry) continue;
+            entry->count = item.count;
+            entry->unlockPay = item.unlockPay;
+            entry->complete = item.complete;
+            entry->bestRatings =
+                item.bestRatings.empty() ? std::vector<std::int32_t>(SaveData::kDifficulties, 0) : item.bestRatings;
+            if (item.isUnlocked) entry->isUnlocked = true;
+            if (item.isSelected) entry->isSelected = true;
+        }
     }
 
     // Debug toggle: unlocks everything when something is locked, else locks everything
