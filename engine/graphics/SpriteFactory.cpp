@@ -1,0 +1,156 @@
+// Generated art without files: rounded rectangles, circles, rings, arrows and gradients.
+#include "engine/graphics/SpriteFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+namespace {
+
+// Signed distance in pixels from a pixel centre to the shape's edge; negative inside.
+using Distance = std::function<float(Vector2)>;
+
+void RequireSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        throw std::invalid_argument("[SpriteFactory] Size must be at least 1x1, got " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    }
+}
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
+
+Texture Paint(int width, int height, const std::function<Color(Vector2)>& colourAt) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color c = colourAt({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            pixels.insert(pixels.end(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+        }
+    }
+    return Texture(width, height, std::move(pixels));
+}
+
+// Fill inside the outline band, blended where the two meet and faded at the outer edge.
+Texture Shade(int width, int height, const Distance& distance, const ShapeStyle& style) {
+    const bool outlined = style.outlineWidth > 0.0f && style.outline.a > 0.0f;
+    const Color edge = outlined ? style.outline : style.fill;
+    return Paint(width, height, [&](Vector2 p) {
+        const float d = distance(p);
+        const float outer = Mathf::Clamp01(0.5f - d);
+        const float inner = outlined ? Mathf::Clamp01(0.5f - (d + style.outlineWidth)) : outer;
+        const float fillAlpha = style.fill.a * inner;
+        const float lineAlpha = outlined ? style.outline.a * (outer - inner) : 0.0f;
+        const float alpha = fillAlpha + lineAlpha;
+        if (alpha <= 0.0f) return edge.WithAlpha(0.0f);
+        const auto mix = [&](float fill, float line) { return (fill * fillAlpha + line * lineAlpha) / alpha; };
+        return Color(mix(style.fill.r, style.outline.r), mix(style.fill.g, style.outline.g),
+                     mix(style.fill.b, style.outline.b), alpha);
+    });
+}
+
+float RoundedBoxDistance(Vector2 p, Vector2 centre, Vector2 half, float radius) {
+    const float qx = std::fabs(p.x - centre.x) - (half.x - radius);
+    const float qy = std::fabs(p.y - centre.y) - (half.y - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Any simple polygon: distance to the nearest edge, signed by the crossing rule.
+float PolygonDistance(Vector2 p, const std::vector<Vector2>& vertices) {
+    float nearest = Vector2::Dot(p - vertices[0], p - vertices[0]);
+    float sign = 1.0f;
+    for (std::size_t i = 0, j = vertices.size() - 1; i < vertices.size(); j = i, ++i) {
+        const Vector2 edge = vertices[j] - vertices[i];
+        const Vector2 w = p - vertices[i];
+        const Vector2 b = w - edge * Mathf::Clamp01(Vector2::Dot(w, edge) / Vector2::Dot(edge, edge));
+        nearest = std::min(nearest, Vector2::Dot(b, b));
+        const bool above = p.y >= vertices[i].y;
+        const bool below = p.y < vertices[j].y;
+        const bool left = edge.x * w.y > edge.y * w.x;
+        if ((above && below && left) || (!above && !below && !left)) sign = -sign;
+    }
+    return sign * std::sqrt(nearest);
+}
+
+// The up arrow in a unit square with y down; other directions are read through a mirror.
+const std::vector<Vector2>& UpArrow() {
+    static const std::vector<Vector2> outline{{0.50f, 0.06f}, {0.94f, 0.50f}, {0.68f, 0.50f}, {0.68f, 0.94f},
+                                              {0.32f, 0.94f}, {0.32f, 0.50f}, {0.06f, 0.50f}};
+    return outline;
+}
+
+Vector2 IntoUpFrame(Vector2 unit, ArrowDirection direction) {
+    switch (direction) {
+        case ArrowDirection::Left:
+            return {unit.y, unit.x};
+        case ArrowDirection::Down:
+            return {unit.x, 1.0f - unit.y};
+        case ArrowDirection::Right:
+            return {unit.y, 1.0f - unit.x};
+        case ArrowDirection::Up:
+            break;
+    }
+    return unit;
+}
+
+}  // namespace
+
+Texture SpriteFactory::RoundedRect(int width, int height, float radius, const ShapeStyle& style) {
+    RequireSize(width, height);
+    const Vector2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
+    const float r = Mathf::Clamp(radius, 0.0f, std::min(half.x, half.y));
+    return Shade(width, height, [=](Vector2 p) { return RoundedBoxDistance(p, half, half, r); }, style);
+}
+
+Texture SpriteFactory::Circle(int diameter, const ShapeStyle& style) {
+    RequireSize(diameter, diameter);
+    const float radius = static_cast<float>(diameter) * 0.5f;
+    return Shade(diameter, diameter, [=](Vector2 p) { return Vector2::Distance(p, {radius, radius}) - radius; }, style);
+}
+
+Texture SpriteFactory::Ring(int diameter, float thickness, Color color) {
+    RequireSize(diameter, diameter);
+    const float radius = static_cast<float>(diameter) * 0.5f;
+    const float band = Mathf::Clamp(thickness, 0.0f, radius);
+    return Shade(
+        diameter, diameter,
+        [=](Vector2 p) { return std::fabs(Vector2::Distance(p, {radius, radius}) - (radius - band * 0.5f)) - band * 0.5f; },
+        {.fill = color});
+}
+
+Texture SpriteFactory::Arrow(int size, ArrowDirection direction, const ShapeStyle& style) {
+    RequireSize(size, size);
+    const auto side = static_cast<float>(size);
+    std::vector<Vector2> outline;
+    for (const Vector2 v : UpArrow()) outline.push_back(v * side);
+    return Shade(
+        size, size,
+        [&](Vector2 p) { return PolygonDistance(IntoUpFrame(p / side, direction) * side, outline); }, style);
+}
+
+Texture SpriteFactory::Gradient(int width, int height, Color from, Color to, GradientDirection direction) {
+    RequireSize(width, height);
+    return Paint(width, height, [&](Vector2 p) {
+        // The first and last rows (or columns) carry the end colours exactly.
+        const float along = direction == GradientDirection::Vertical ? p.y : p.x;
+        const int length = direction == GradientDirection::Vertical ? height : width;
+        const float t = length > 1 ? (along - 0.5f) / static_cast<float>(length - 1) : 0.0f;
+        return Color::Lerp(from, to, t);
+    });
+}
+
+Sprite SpriteFactory::ToSprite(Texture texture, Vector2 pivot, float pixelsPerUnit) {
+    return Sprite::Create(std::make_shared<const Texture>(std::move(texture)), pivot, pixelsPerUnit);
+}
+
+}  // namespace engine
