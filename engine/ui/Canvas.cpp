@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,17 @@ CanvasSpace Canvas::space() const {
     const PixelSize output = pixelSize();
     const auto* scaler = GetComponent<CanvasScaler>();
     return CanvasSpace(output, scaler && scaler->enabled() ? scaler->ScaleFactorFor(output) : 1.0f);
+}
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPixel) const {
+    const CanvasSpace canvas = space();
+    const InputSystem* input = InputSystem::current();
+    const PixelSize screen = input ? input->screenSize() : canvas.output();
+    if (screen.width > 0 && screen.height > 0) {
+        screenPixel = {screenPixel.x * static_cast<float>(canvas.output().width) / static_cast<float>(screen.width),
+                       screenPixel.y * static_cast<float>(canvas.output().height) / static_cast<float>(screen.height)};
+    }
+    return canvas.FromScreen(screenPixel);
 }
 
 bool Canvas::isRootCanvas() const {

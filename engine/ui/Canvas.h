@@ -51,6 +51,10 @@ public:
     // The canvas size in canvas units.
     Vector2 size() const { return space().size(); }
 
+    // A screen pixel (pointer and touch positions, bottom-left origin) in canvas units; the
+    // screen may differ from the output in size, as a window on a high-density display does.
+    Vector2 ScreenToCanvasPoint(Vector2 screenPixel) const;
+
     // Lays out the branch and draws it through the cache's backend; nothing for a canvas that is
     // not a root or is inactive.
     void Render(TextureCache& textures);

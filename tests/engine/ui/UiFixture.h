@@ -14,6 +14,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/Pixels.h"
@@ -38,6 +39,7 @@ public:
         canvasObject_ = &engine::GameObject::Create("Canvas");
         canvas_ = &canvasObject_->AddComponent<engine::Canvas>();
         scaler_ = &canvasObject_->AddComponent<engine::CanvasScaler>();
+        eventSystem_ = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     }
 
     engine::Application& app() { return app_; }
@@ -47,6 +49,7 @@ public:
     engine::Canvas& canvas() { return *canvas_; }
     engine::CanvasScaler& scaler() { return *scaler_; }
     engine::Transform& root() { return canvasObject_->transform(); }
+    engine::EventSystem& eventSystem() { return *eventSystem_; }
 
     // An element with a rectangle under `parent` (the canvas when none).
     static engine::RectTransform& AddElement(const std::string& name, engine::Transform& parent,
@@ -80,13 +83,14 @@ public:
     // Mouse button 0 at a canvas point, seen by the next frame.
     void Press(engine::Vector2 canvasPoint) { input_.InjectPointer(ScreenPoint(canvasPoint), true); }
     void Release(engine::Vector2 canvasPoint) { input_.InjectPointer(ScreenPoint(canvasPoint), false); }
-    // Down and up at a point, each in its own frame.
-    void Tap(engine::Vector2 canvasPoint) {
-        Press(canvasPoint);
+    // Down at one point and up at another, each in its own frame.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        Press(from);
         app_.Step();
-        Release(canvasPoint);
+        Release(to);
         app_.Step();
     }
+    void Tap(engine::Vector2 canvasPoint) { Drag(canvasPoint, canvasPoint); }
 
 private:
     engine::Application app_;
@@ -96,6 +100,7 @@ private:
     engine::GameObject* canvasObject_ = nullptr;
     engine::Canvas* canvas_ = nullptr;
     engine::CanvasScaler* scaler_ = nullptr;
+    engine::EventSystem* eventSystem_ = nullptr;
 };
 
 class UiTest : public ::testing::Test, public UiWorld {};
