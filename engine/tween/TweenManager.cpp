@@ -19,12 +19,22 @@ bool IsLive(const TweenCore& core) {
     return !core.IsKilled() && !core.nested;
 }
 
+TweenManager* currentManager = nullptr;
+
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() : previous_(currentManager) {
+    currentManager = this;
+}
 
 // Tweens left at shutdown die quietly: their callbacks may point at objects already gone.
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    if (currentManager == this) currentManager = previous_;
+}
+
+TweenManager* TweenManager::current() {
+    return currentManager;
+}
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // A callback cannot re-enter: the pass below would sweep tweens still on the stack.

@@ -30,6 +30,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    // The manager made last that still lives, or null: components reach the one the host runs.
+    static TweenManager* current();
+
     void Update(float scaledDelta, float unscaledDelta);
 
     // The start value is read through getter when the tween first runs, after its delay.
@@ -97,6 +100,7 @@ private:
     bool Any(const Match& match) const;
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    TweenManager* previous_ = nullptr;
     bool updating_ = false;
 };
 
