@@ -1,6 +1,8 @@
 // Start-up of the application, its services and the first scene.
 #include "game/scenes/GameHost.h"
 
+#include <stdexcept>
+
 #include "engine/core/ManualClock.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,8 @@
 namespace game {
 
 namespace {
+
+constexpr const char* kWindowTitle = "Rhythm Duel";
 
 std::unique_ptr<engine::Clock> MakeClock(GameHost::ClockKind kind) {
     if (kind == GameHost::ClockKind::Manual) return std::make_unique<engine::ManualClock>();
@@ -25,6 +29,12 @@ GameHost::GameHost(ClockKind clock) : app_(MakeClock(clock)) {
     });
     GameScenes::RegisterAll(app_.sceneManager());
     app_.sceneManager().LoadScene(scenes::kSplash);
+}
+
+engine::Display& GameHost::EnableDisplay(engine::DisplayKind kind) {
+    if (display_) throw std::logic_error("[GameHost] The display is already enabled");
+    display_ = std::make_unique<engine::Display>(app_, kind, kWindowTitle);
+    return *display_;
 }
 
 bool GameHost::StepUntil(const std::function<bool()>& done, int maxFrames) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/runtime/Display.h"
 #include "engine/tween/TweenManager.h"
 
 namespace game {
@@ -28,6 +29,12 @@ public:
     void Run() { app_.Run(); }
     void Quit() { app_.Quit(); }
 
+    // Draws the frames and reads input: a window for play, off-screen for headless runs and
+    // screenshots. Once only (std::logic_error after); what Display throws without a window.
+    engine::Display& EnableDisplay(engine::DisplayKind kind);
+    // Null until EnableDisplay.
+    engine::Display* display() { return display_.get(); }
+
     // The main scene is loaded and its managers exist.
     bool isBooted();
 
@@ -35,6 +42,8 @@ private:
     // Declared first so it outlives the objects, whose OnDestroy may still kill tweens.
     engine::TweenManager tweens_;
     engine::Application app_;
+    // Goes before the application, so its frame hooks leave a live one.
+    std::unique_ptr<engine::Display> display_;
 };
 
 }  // namespace game
