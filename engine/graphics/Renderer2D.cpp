@@ -75,15 +75,14 @@ void Renderer2D::Render() {
     if (output.width <= 0 || output.height <= 0) return;
     const Camera* camera = Camera::main();
     backend_.BeginFrame(camera ? camera->backgroundColor() : clearColor);
-    if (camera) DrawWorld();
+    if (camera) DrawWorld(camera->view());
     DrawOverlays();
     backend_.EndFrame();
     textures_.Prune();
     ++framesRendered_;
 }
 
-void Renderer2D::DrawWorld() {
-    const OrthographicCamera view = Camera::main()->view();
+void Renderer2D::DrawWorld(const OrthographicCamera& view) {
     std::vector<Drawable*> sorted = drawables_;
     std::stable_sort(sorted.begin(), sorted.end(), [](const Drawable* a, const Drawable* b) {
         return std::tuple(a->sortingLayer(), a->sortingOrder(), a->creationOrder()) <

@@ -59,7 +59,7 @@ private:
         std::function<void(RenderBackend&)> draw;
     };
 
-    void DrawWorld();
+    void DrawWorld(const OrthographicCamera& view);
     void DrawOverlays();
 
     Application& app_;
