@@ -26,7 +26,8 @@ void Canvas::Register() {
     if (renderer == renderer_) return;
     // The renderer registered with is gone (only one runs at a time): its overlay went with it.
     renderer_ = renderer;
-    if (renderer_) overlay_ = renderer_->AddOverlay([this, renderer](RenderBackend&) { Render(renderer->textures()); }, sortingOrder_);
+    if (!renderer_) return;
+    overlay_ = renderer_->AddOverlay([this, renderer](RenderBackend&) { Render(renderer->textures()); }, sortingOrder_);
 }
 
 void Canvas::Unregister() {

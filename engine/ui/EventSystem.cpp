@@ -152,8 +152,10 @@ void EventSystem::Press(PointerEventData& pointer) {
 void EventSystem::Release(PointerEventData& pointer, bool mayClick) {
     if (!pointer.pressed) return;
     GameObject* press = pointer.pointerPress.get();
-    ExecuteEvents::Execute<IPointerUpHandler>(press, [&pointer](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(pointer.pointerCurrentRaycast.get());
+    ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                              [&pointer](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
+    GameObject* clickHandler =
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(pointer.pointerCurrentRaycast.get());
     if (mayClick && press && press == clickHandler && pointer.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
             press, [&pointer](IPointerClickHandler& handler) { handler.OnPointerClick(pointer); });

@@ -157,4 +157,10 @@ bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {
     return local && rect().Contains(*local);
 }
 
+std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPixel) const {
+    const Canvas* canvas = rootCanvas();
+    if (!canvas) return std::nullopt;
+    return placement().ToLocal(canvas->ScreenToCanvasPoint(screenPixel));
+}
+
 }  // namespace engine

@@ -73,6 +73,9 @@ public:
     // Lower left, upper left, upper right, lower right, in canvas units.
     std::array<Vector2, 4> GetCanvasCorners() const;
     bool ContainsCanvasPoint(Vector2 canvasPoint) const;
+    // A screen pixel (pointer positions) in this rectangle's own units, through its root canvas;
+    // empty without a canvas or on a flattened element.
+    std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPixel) const;
 
     // The parent object's rectangle, if it has one.
     RectTransform* parentRectTransform() const;
