@@ -43,13 +43,15 @@ std::int32_t CoinManager::CashByAds() {
 }
 
 void CoinManager::Add(std::int32_t numb, const engine::Transform* fromTrans, const engine::Transform* toTrans) {
-    const std::int32_t start = totalCoin();
+    game::UserData* user = DataManager::UserData();
+    if (!user) return;
+    const std::int32_t start = user->totalCoin();
     // Saturates instead of overflowing; the player record treats such a balance as corrupt.
     const auto sum = std::clamp<std::int64_t>(std::int64_t{start} + numb, std::numeric_limits<std::int32_t>::min(),
                                               std::numeric_limits<std::int32_t>::max());
-    set_totalCoin(static_cast<std::int32_t>(sum));
+    user->set_totalCoin(static_cast<std::int32_t>(sum));
     if (!instance || !instance->number) return;
-    const std::int32_t balance = totalCoin();
+    const std::int32_t balance = user->totalCoin();
     if (numb <= 0) {
         instance->number->SetNumber(balance);
         return;

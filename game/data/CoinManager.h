@@ -40,7 +40,7 @@ public:
     static std::int32_t CashByAds();
     // Adds `numb` coins (negative to spend; callers check the balance first). A gain counts
     // the counter up and, given an origin, flies coins from there; a loss shows the new
-    // balance at once.
+    // balance at once. Before the progress is loaded nothing changes.
     static void Add(std::int32_t numb, const engine::Transform* fromTrans = nullptr,
                     const engine::Transform* toTrans = nullptr);
     // "<size=N>+</size>" followed by CashByAds, for rich-text labels.
