@@ -6,6 +6,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Time.h"
+#include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
@@ -47,7 +48,7 @@ bool GameHost::StepUntil(const std::function<bool()>& done, int maxFrames) {
 
 bool GameHost::isBooted() {
     const engine::Scene* main = app_.sceneManager().GetSceneByName(scenes::kMain);
-    return main && main->isLoaded() && GameStateManager::instance;
+    return main && main->isLoaded() && GameStateManager::instance && DataManager::gameData;
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ public:
     // Null until EnableDisplay.
     engine::Display* display() { return display_.get(); }
 
-    // The main scene is loaded and its managers exist.
+    // The main scene is loaded, its managers exist and the progress is loaded.
     bool isBooted();
 
 private:

@@ -1,12 +1,50 @@
 // The scene builders: the objects and references each scene holds.
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/data/AssetLoadError.h"
+#include "game/data/BundlesDataConfigsLoader.h"
+#include "game/data/CharactersAssetLoader.h"
+#include "game/data/CoinManager.h"
+#include "game/data/ConfigAssetLoader.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameStatisticsManager.h"
+#include "game/data/ScenesAssetLoader.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/SplashScene.h"
+#include "game/scenes/GameVersion.h"
 #include "game/scenes/SceneNames.h"
 
+#include <memory>
+#include <string>
+
 namespace game {
+
+namespace {
+
+// A malformed data file leaves its asset out; the game goes on with the others.
+template <class Load>
+auto LoadAsset(Load load) -> std::shared_ptr<decltype(load())> {
+    try {
+        return std::make_shared<decltype(load())>(load());
+    } catch (const AssetLoadError& error) {
+        engine::Log::Error(std::string("[DataManager] ") + error.what());
+        return nullptr;
+    }
+}
+
+void AddDataManager(engine::Scene& scene) {
+    DataManager& data = scene.CreateGameObject("DataManager").AddComponent<DataManager>();
+    data.configAsset = LoadAsset(&ConfigAssetLoader::LoadPackaged);
+    data.charactersAsset = LoadAsset([] { return CharactersAssetLoader::LoadPackaged(eCharacterType::boyfriend); });
+    data.girl_charactersAsset = LoadAsset([] { return CharactersAssetLoader::LoadPackaged(eCharacterType::girlfriend); });
+    data.scenesAsset = LoadAsset(&ScenesAssetLoader::LoadPackaged);
+    data.bundleSongsAsset = LoadAsset(&BundlesDataConfigsLoader::LoadPackaged);
+    data.buildNumber = GameVersion::kBuildNumber;
+}
+
+}  // namespace
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.RegisterScene(scenes::kSplash, &GameScenes::BuildSplash);
@@ -17,6 +55,9 @@ void GameScenes::BuildSplash(engine::Scene& scene) { scene.CreateGameObject("Spl
 
 void GameScenes::BuildMain(engine::Scene& scene) {
     scene.CreateGameObject("GameStateManager").AddComponent<GameStateManager>();
+    AddDataManager(scene);
+    scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
+    scene.CreateGameObject("GameStatisticsManager").AddComponent<GameStatisticsManager>();
 }
 
 }  // namespace game

@@ -7,36 +7,36 @@
 #include "engine/core/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/flow/GameStateManager.h"
+#include "tests/game/scenes/HostFixture.h"
 
 namespace {
 
-TEST(GameHost, BootsFromTheSplashIntoTheMainScene) {
-    game::GameHost host;
-    EXPECT_FALSE(host.isBooted());
-    ASSERT_TRUE(host.StepUntil([&] { return host.isBooted(); }, 10));
-    EXPECT_EQ(host.app().sceneManager().GetSceneByName("0_Splash"), nullptr);
-    EXPECT_EQ(host.app().sceneManager().GetActiveScene()->name(), "1_Main");
+using GameHost = testing_support::HostTest;
+
+TEST_F(GameHost, BootsFromTheSplashIntoTheMainScene) {
+    EXPECT_FALSE(host().isBooted());
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(host().app().sceneManager().GetSceneByName("0_Splash"), nullptr);
+    EXPECT_EQ(host().app().sceneManager().GetActiveScene()->name(), "1_Main");
 
     game::GameStateManager::Idle();
     EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Idle);
 }
 
-TEST(GameHost, RunsTweensOnGameTime) {
-    game::GameHost host;
+TEST_F(GameHost, RunsTweensOnGameTime) {
     float value = 0;
-    host.tweens().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f).SetEase(engine::Ease::Linear);
-    host.Step(15);
+    host().tweens().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f).SetEase(engine::Ease::Linear);
+    host().Step(15);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
     engine::Time::SetTimeScale(0);
-    host.Step(30);
+    host().Step(30);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
 }
 
-TEST(GameHost, QuitEndsTheSingletonsForGood) {
-    game::GameHost host;
-    ASSERT_TRUE(host.StepUntil([&] { return host.isBooted(); }, 10));
+TEST_F(GameHost, QuitEndsTheSingletonsForGood) {
+    ASSERT_TRUE(Boot());
     ASSERT_NE(game::EventDispatcher::Instance(), nullptr);
-    host.Quit();
+    host().Quit();
     engine::LogCapture logs;
     EXPECT_EQ(game::EventDispatcher::Instance(), nullptr);
     EXPECT_EQ(game::GameStateManager::instance, nullptr);
