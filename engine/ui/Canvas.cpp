@@ -6,7 +6,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -67,11 +69,28 @@ float Canvas::scaleFactor() const { return space().scaleFactor(); }
 void Canvas::Render(TextureCache& textures) {
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
     output_ = textures.backend().OutputSize();
+    ForceUpdateLayout();
     const CanvasDraw draw(textures, space());
     for (const Element& element : Elements()) {
         Color color = element.graphic->color() * element.graphic->tint();
         color.a *= element.groups.alpha;
         element.graphic->Draw(draw, element.placement, element.rect, color);
+    }
+}
+
+void Canvas::ForceUpdateLayout() {
+    if (isActiveAndEnabled()) LayOut(gameObject());
+}
+
+void Canvas::LayOut(GameObject& object) {
+    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>())
+        if (fitter->enabled()) fitter->Fit();
+    for (HorizontalOrVerticalLayoutGroup* group : object.GetComponents<HorizontalOrVerticalLayoutGroup>())
+        if (group->enabled()) group->Rebuild();
+    const Transform& node = object.transform();
+    for (int i = 0; i < node.childCount(); ++i) {
+        GameObject& child = node.GetChild(i).gameObject();
+        if (child.activeInHierarchy()) LayOut(child);
     }
 }
 

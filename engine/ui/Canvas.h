@@ -58,6 +58,9 @@ public:
     // Lays out the branch and draws it through the cache's backend; nothing for a canvas that is
     // not a root or is inactive.
     void Render(TextureCache& textures);
+    // Size fitters and layout groups below, each object's fitters then groups, parents first;
+    // every pass does this before drawing.
+    void ForceUpdateLayout();
     // Active, enabled graphics in drawing order.
     std::vector<Element> Elements() const;
     // The top-most raycast target under a canvas point, through groups that block raycasts.
@@ -73,6 +76,7 @@ protected:
 private:
     void Register();
     void Unregister();
+    static void LayOut(GameObject& object);
     void Collect(const GameObject& object, const RectTransform::Placement& at, const Rect& rect,
                  CanvasGroup::Effect groups, std::vector<Element>& out) const;
 
