@@ -1,0 +1,258 @@
+// The conductor of the battle: loads and prepares a song, runs its clock, spawns its notes, scores and ends it.
+#pragma once
+
+// What the battle scene wires (fields marked "scene" below); everything visual is optional
+// and every reference is null-safe, so a test scene wires only what it looks at:
+// - lanes: player1Notes / player2Notes (lane groups), the four lane markers of each side
+//   (player1NoteSprites / player2NoteSprites, Left Down Up Right: their height is the strum
+//   line of their lane), the eight lane anchors player1Left ... player2Right (their x and z
+//   place the notes), optional marker animators;
+// - pools: leftNotesPool, downNotesPool, upNotesPool, rightNotesPool (tap-note templates)
+//   and holdNotesPool (hold-piece template), each a NoteObjectPool with its template set;
+//   holdNoteSprite / holdNoteEnd; NoteColors (four, by lane) and opponentColor;
+// - timing: notesOffset, noteDelay; startSound (the count-in, its length delays the music);
+// - audio: musicSources (element 0 the instrumental), vocalSource, oopsSource, noteMissClip;
+// - characters: mainTf, enemyTf, girlFriendAnimController, characterTemplates (template
+//   objects by the resource names songs give, kept inactive);
+// - scoring: _ratingFXManager, sickSprite / goodSprite / badSprite / shitSprite;
+// - screens: _uiIngame, uiPauseAnim, _pauseButton, tutHandTf.
+// Player, the four ButtonKeyInputHandler lane buttons and InputController live beside it.
+
+#include "engine/audio/AudioBuffer.h"
+#include "engine/audio/AudioSourceComponent.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Stopwatch.h"
+#include "engine/graphics/SpriteAnimator.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/Sprite.h"
+#include "engine/numeric/Decimal.h"
+#include "engine/ui/Button.h"
+#include "game/core/FileStatus.h"
+#include "game/data/GameConfig.h"
+#include "game/data/SceneData.h"
+#include "game/gameplay/PlayerStat.h"
+#include "game/gameplay/chart/KessaSection.h"
+#include "game/gameplay/chart/KessaSong.h"
+#include "game/gameplay/chart/NoteBehaviour.h"
+#include "game/gameplay/eCharacterState.h"
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class IIngameStats;
+class IPausePanel;
+class NoteObject;
+class NoteObjectPool;
+class RatingEffectManager;
+class SpinAnimController;
+
+class Song : public engine::Component {
+public:
+    enum class Rating : std::int32_t { Sick = 1, Good = 2, Bad = 3, Shit = 4 };
+
+    using LaneList = std::vector<engine::ObjectRef<NoteObject>>;
+    using SideLists = std::vector<LaneList>;
+    using AudioCallback = std::function<void(std::shared_ptr<engine::AudioClip>, FileStatus)>;
+
+    static constexpr float MAXHealth = 200.0f;
+    // Starting health; a song ended below it is lost.
+    static constexpr float kStartHealth = 100.0f;
+    static constexpr std::string_view kNoConnectionToast = "Please check your internet connection...!";
+
+    // Set when the component is created, cleared when it is destroyed.
+    static inline Song* instance = nullptr;
+    // False while a song is being prepared, true once its notes are scheduled.
+    static inline bool InitSongDone = false;
+    static inline std::shared_ptr<SceneData> currentSongMeta;
+    static inline std::string _difficulty = "easy";
+    // Part of the best-score key; always 0.
+    static inline std::int32_t modeOfPlay = 0;
+
+    // The instrumental is loaded.
+    static bool IsLoadAssetDone();
+    // The chart's speed; 0 without a chart.
+    static float speed();
+
+    // Audio.
+    engine::ObjectRef<engine::Button> _pauseButton;                          // scene
+    std::shared_ptr<const engine::AudioBuffer> startSound;                   // scene
+    std::vector<engine::ObjectRef<engine::AudioSourceComponent>> musicSources;  // scene
+    engine::ObjectRef<engine::AudioSourceComponent> vocalSource;             // scene
+    engine::ObjectRef<engine::AudioSourceComponent> oopsSource;              // scene
+    std::shared_ptr<const engine::AudioBuffer> musicClip;
+    std::shared_ptr<const engine::AudioBuffer> vocalClip;
+    std::vector<std::shared_ptr<const engine::AudioBuffer>> noteMissClip;    // scene
+    bool hasVoiceLoaded = false;
+
+    // Chart and difficulty.
+    std::int32_t _difficultIndex = 0;
+    std::string selectedSongDir;
+    std::string jsonDir;
+    // Held by pointer: the scheduled notes point into its sections.
+    std::unique_ptr<Zorvik::KessaSong> _song;
+    std::vector<NoteBehaviour> _noteBehaviours;
+
+    // Timing.
+    float noteHeightNormal = 1.155f;
+    // Milliseconds of song time per unit of the time-to-distance scale.
+    float notesOffset = 400.0f;  // scene
+    // Extra spawn distance per unit of speed.
+    float noteDelay = 0.0f;  // scene
+    float speedOffset = 1.0f;
+    // Milliseconds per step (a quarter beat).
+    float stepCrochet = 0.0f;
+    // Despite the name, the length of one beat in seconds.
+    float beatsPerSecond = 0.0f;
+    std::int32_t currentBeat = 0;
+    bool songSetupDone = false;
+    bool songStarted = false;
+    bool _isSongPause = false;
+    // The song clock: restarted when the music starts, stopped while paused.
+    engine::Stopwatch stopwatch;
+    engine::Stopwatch beatStopwatch;
+    engine::ObjectRef<NoteObject> lastNote;
+
+    // Lanes: index 0 Left, 1 Down, 2 Up, 3 Right.
+    engine::ObjectRef<engine::GameObject> player1Notes;                     // scene
+    engine::ObjectRef<engine::GameObject> player2Notes;                     // scene
+    std::array<engine::ObjectRef<engine::GameObject>, 4> player1NoteSprites;  // scene
+    std::array<engine::ObjectRef<engine::GameObject>, 4> player2NoteSprites;  // scene
+    engine::ObjectRef<engine::Transform> player1Left, player1Down, player1Up, player1Right;  // scene
+    engine::ObjectRef<engine::Transform> player2Left, player2Down, player2Up, player2Right;  // scene
+    // Live notes of each lane in spawn order, until hit or missed.
+    SideLists player1NotesObjects;
+    SideLists player2NotesObjects;
+    std::array<engine::ObjectRef<engine::SpriteAnimator>, 4> player1NotesAnimators;  // scene
+    std::array<engine::ObjectRef<engine::SpriteAnimator>, 4> player2NotesAnimators;  // scene
+    engine::ObjectRef<NoteObjectPool> leftNotesPool, downNotesPool, upNotesPool, rightNotesPool;  // scene
+    engine::ObjectRef<NoteObjectPool> holdNotesPool;                                              // scene
+    std::optional<engine::Sprite> holdNoteSprite;                           // scene
+    std::optional<engine::Sprite> holdNoteEnd;                              // scene
+    std::vector<engine::Color> NoteColors{4, engine::Color::white()};       // scene
+    engine::Color opponentColor = engine::Color::white();                   // scene
+
+    // Characters.
+    engine::ObjectRef<engine::Transform> mainTf;                            // scene
+    engine::ObjectRef<engine::Transform> enemyTf;                           // scene
+    engine::ObjectRef<SpinAnimController> mainAnimController;
+    engine::ObjectRef<SpinAnimController> enemyAnimController;
+    engine::ObjectRef<SpinAnimController> girlFriendAnimController;         // scene
+    // Songs name their singers' templates by resource name.
+    std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>> characterTemplates;  // scene
+    std::string enemyName;
+    bool isTutorialSong = false;
+    // Rest time after a pose before the side may fall back to idle.
+    float boyfriendIdleTimer = 0.3f;
+    float enemyIdleTimer = 0.3f;
+    float _currentMainIdleTimer = 0.0f;
+    float _currentEnemyIdleTimer = 0.0f;
+
+    // Tutorial.
+    engine::ObjectRef<engine::Transform> tutHandTf;  // scene
+    engine::Coroutine _tutHandRoutine;
+
+    // Scoring.
+    PlayerStat playerOneStats;
+    // The opponent's: never reset.
+    PlayerStat playerTwoStats;
+    float health = kStartHealth;
+    engine::ObjectRef<RatingEffectManager> _ratingFXManager;  // scene
+    std::optional<engine::Sprite> sickSprite, goodSprite, badSprite, shitSprite;  // scene
+    bool isDead = false;
+    bool respawning = false;
+
+    // Screens; both belong to the scene and outlive the conductor's use of them.
+    IIngameStats* _uiIngame = nullptr;   // scene
+    IPausePanel* uiPauseAnim = nullptr;  // scene
+
+    // Preparation.
+    engine::Routine DoLoadAsset();
+    engine::Routine DoLoadAudio(std::string url, std::string name, std::string dir, std::string subfix,
+                                AudioCallback onDone);
+    void InitPlay();
+    // Finishes in the frame it starts.
+    engine::Routine DoGenerateSong();
+    void StartSong();
+    engine::Routine DoStartSong(float delay);
+    engine::Routine YieldShowTutControll();
+    void ShowTutHand(std::int32_t index);
+    void HideInputKeys();
+    void ShowInputKeys();
+
+    // The running song.
+    void GenNote(const Zorvik::KessaSection& section, const std::vector<engine::Decimal>& note);
+    void PauseSong();
+    void ContinueSong();
+
+    // Hits, misses and the end.
+    void NoteHit(NoteObject* note);
+    void NoteMiss(NoteObject* note);
+    void UpdateScoringInfo();
+    void OnSongEndHandler();
+    // obj: a boxed bool, true for a forced win.
+    void OnGameForceOverHandler(const std::any& obj);
+    static Rating RatingOf(float diff);
+
+    // Characters.
+    void MainPlayAnimation(eCharacterState eState);
+    void EnemyPlayAnimation(eCharacterState eState);
+
+    // The song clock in whole milliseconds, and as the float notes compare with.
+    std::int64_t SongClockMs() const { return stopwatch.ElapsedMilliseconds(); }
+    float SongClock() const { return static_cast<float>(SongClockMs()); }
+    engine::AudioSourceComponent* Instrumental() const;
+    bool IsInstrumentalPlaying() const;
+    // The lane's anchor and marker of a side (the player's when mustHit); null outside 0–3.
+    engine::Transform* LaneAnchor(bool mustHit, std::int32_t lane) const;
+    engine::GameObject* LaneMarker(bool mustHit, std::int32_t lane) const;
+    // The lane's live notes of a side; an empty list outside 0–3.
+    LaneList& NotesOf(bool mustHit, std::int32_t lane);
+    NoteObjectPool* TapPool(std::int32_t lane) const;
+    // The configuration's value for the played difficulty.
+    std::int32_t PerDifficulty(const GameConfig::PerDifficulty& values) const;
+    static const GameConfig& Config();
+    // The best-score key of the current song and difficulty.
+    static std::string BestScoreKey();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void SetPauseButtonInteractable(bool interactable);
+    void EmptyLaneLists();
+    void ReturnAllNotes();
+    void SetLaneGroupsActive(bool active);
+    void FadeInputKeys(float alpha, float duration);
+    engine::GameObject* CreateCharacter(const std::string& templateName, engine::Transform* parent,
+                                        engine::Vector2 offset);
+    engine::Routine DoShowTutHand(std::int32_t index, float seconds);
+    void ReturnToPool(NoteObject& note);
+    std::optional<std::string> LoadChartText(const std::string& path) const;
+    void SaveBestScore();
+
+    // Kept empty for lanes outside 0–3.
+    LaneList _noLane;
+    std::minstd_rand _missRandom{std::random_device{}()};
+};
+
+}  // namespace game
