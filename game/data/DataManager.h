@@ -58,7 +58,8 @@ public:
 
     // Set when the component is created, cleared when it is destroyed.
     static inline DataManager* instance = nullptr;
-    // The loaded progress; empty until the first load.
+    // The loaded progress; empty until the first load. A later load replaces it in place,
+    // so a pointer to the player record stays valid.
     static inline std::optional<GameData> gameData;
     // The run-time catalogues, built at the first load from the authored ones; they hold
     // the authored entries themselves. Null while not built, or when the authored asset is
