@@ -1,0 +1,42 @@
+// The singers: cartoon figures in every pose the battle shows, their health-bar icons and skins.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/CharacterLook.h"
+#include "tools/artgen/Raster.h"
+
+namespace game::artgen {
+
+class CharacterArt {
+public:
+    static constexpr int kWidth = 360;
+    static constexpr int kHeight = 440;
+    // Where the feet stand, from the top.
+    static constexpr int kGround = 420;
+    static constexpr int kIconSize = 150;
+    static constexpr int kFramesPerPose = 2;
+
+    // File stems in the order the game's poses are numbered.
+    static const std::vector<std::string>& PoseNames();
+
+    // Pose by index of PoseNames(); frame 0 is the strike, 1 the hold (or the idle bob).
+    static Raster Frame(const CharacterLook& look, int pose, int frame);
+    // The head alone; losing frowns.
+    static Raster Icon(const CharacterLook& look, bool losing);
+
+    struct Cast {
+        std::string name;
+        std::string skin;  // empty for the default look
+        CharacterLook look;
+    };
+    // Everyone the songs and the character shop name, with their skins.
+    static const std::vector<Cast>& Everyone();
+
+    // characters/<name>/[<skin>/]<pose>_<frame>.png and icons/<name>[_lose].png.
+    static void WriteAll(const std::filesystem::path& folder);
+};
+
+}  // namespace game::artgen
