@@ -1,6 +1,8 @@
 // A screen-space UI canvas: lays out and draws the graphics below it, and finds the one under the pointer.
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -8,9 +10,27 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
+
+namespace {
+
+// The axis-aligned box around a placed rectangle.
+Rect BoundsOf(const RectTransform::Placement& at, const Rect& local) {
+    const Vector2 corners[] = {at.ToCanvas({local.x, local.y}), at.ToCanvas({local.x, local.yMax()}),
+                               at.ToCanvas({local.xMax(), local.yMax()}), at.ToCanvas({local.xMax(), local.y})};
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (const Vector2 c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
 
 Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder_(other.sortingOrder_), output_(other.output_) {}
 
@@ -71,11 +91,19 @@ void Canvas::Render(TextureCache& textures) {
     output_ = textures.backend().OutputSize();
     ForceUpdateLayout();
     const CanvasDraw draw(textures, space());
+    RenderBackend& backend = textures.backend();
+    std::optional<Rect> clip;
     for (const Element& element : Elements()) {
+        if (element.clip != clip) {
+            if (clip) backend.PopClip();
+            clip = element.clip;
+            if (clip) backend.PushClip(draw.space().ToPixelRect(*clip));
+        }
         Color color = element.graphic->color() * element.graphic->tint();
         color.a *= element.groups.alpha;
         element.graphic->Draw(draw, element.placement, element.rect, color);
     }
+    if (clip) backend.PopClip();
 }
 
 void Canvas::ForceUpdateLayout() {
@@ -100,23 +128,26 @@ std::vector<Canvas::Element> Canvas::Elements() const {
     const Transform* parent = transform().parent();
     const CanvasGroup::Effect above = parent ? CanvasGroup::EffectOn(parent->gameObject()) : CanvasGroup::Effect{};
     const RectTransform& rect = rectTransform();
-    Collect(gameObject(), rect.placement(), rect.rect(), above, elements);
+    Collect(gameObject(), {rect.placement(), rect.rect(), above, std::nullopt}, elements);
     return elements;
 }
 
-void Canvas::Collect(const GameObject& object, const RectTransform::Placement& at, const Rect& rect,
-                     CanvasGroup::Effect groups, std::vector<Element>& out) const {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) groups = group->Apply(groups);
+void Canvas::Collect(const GameObject& object, Branch branch, std::vector<Element>& out) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) branch.groups = group->Apply(branch.groups);
     for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->enabled()) out.push_back({graphic, at, rect, groups});
+        if (graphic->enabled()) out.push_back({graphic, branch.at, branch.rect, branch.groups, branch.clip});
+    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const Rect bounds = BoundsOf(branch.at, branch.rect);
+        branch.clip = branch.clip ? Rect::Intersection(*branch.clip, bounds) : bounds;
+    }
     const Transform& node = object.transform();
     for (int i = 0; i < node.childCount(); ++i) {
         const GameObject& child = node.GetChild(i).gameObject();
         // A branch that is not laid out by rectangles is not part of the UI.
         const auto* childRect = child.GetComponent<RectTransform>();
         if (!child.activeInHierarchy() || !childRect) continue;
-        const auto [childAt, childLocal] = childRect->PlaceIn(at, rect);
-        Collect(child, childAt, childLocal, groups, out);
+        const auto [childAt, childLocal] = childRect->PlaceIn(branch.at, branch.rect);
+        Collect(child, {childAt, childLocal, branch.groups, branch.clip}, out);
     }
 }
 
@@ -124,6 +155,7 @@ Graphic* Canvas::Raycast(Vector2 canvasPoint) const {
     const std::vector<Element> elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->graphic->raycastTarget() || !it->groups.blocksRaycasts) continue;
+        if (it->clip && !it->clip->Contains(canvasPoint)) continue;
         const auto local = it->placement.ToLocal(canvasPoint);
         if (local && it->graphic->HitsLocalPoint(*local, it->rect)) return it->graphic;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +20,8 @@ class Graphic;
 
 // A root canvas (one with no canvas above it) covers the whole output and draws its branch,
 // parents before children and siblings in order; root canvases are drawn by sortingOrder,
-// lower first. A canvas below another one is drawn in place as part of it. A CanvasScaler on
+// lower first. A canvas below another one is drawn in place as part of it. A RectMask2D clips
+// the branch below it to its rectangle (its bounds, when turned). A CanvasScaler on
 // the same object sets the scale; without one a canvas unit is one pixel. While enabled, a
 // canvas keeps one overlay pass with the current Renderer2D, ordered by sortingOrder.
 class Canvas : public Component {
@@ -34,6 +36,8 @@ public:
         RectTransform::Placement placement;
         Rect rect;
         CanvasGroup::Effect groups;
+        // Canvas units; set below a RectMask2D, which clips drawing and hits alike.
+        std::optional<Rect> clip;
     };
 
     int sortingOrder() const { return sortingOrder_; }
@@ -77,8 +81,14 @@ private:
     void Register();
     void Unregister();
     static void LayOut(GameObject& object);
-    void Collect(const GameObject& object, const RectTransform::Placement& at, const Rect& rect,
-                 CanvasGroup::Effect groups, std::vector<Element>& out) const;
+    // What a branch hands down to its children.
+    struct Branch {
+        RectTransform::Placement at;
+        Rect rect;
+        CanvasGroup::Effect groups;
+        std::optional<Rect> clip;
+    };
+    static void Collect(const GameObject& object, Branch branch, std::vector<Element>& out);
 
     int sortingOrder_ = 0;
     PixelSize output_ = RenderBackend::kDefaultOutputSize;

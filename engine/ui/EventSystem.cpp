@@ -10,12 +10,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
 
 namespace engine {
 
@@ -87,6 +91,14 @@ void EventSystem::ProcessMouse() {
     Move(mouse, Input::mousePosition());
     if (Input::GetMouseButtonDown(0)) Press(mouse);
     if (Input::GetMouseButtonUp(0)) Release(mouse, true);
+    Scroll(mouse, Input::mouseScrollDelta());
+}
+
+void EventSystem::Scroll(PointerEventData& pointer, Vector2 delta) {
+    pointer.scrollDelta = delta;
+    if (delta.sqrMagnitude() == 0.0f) return;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(pointer.pointerCurrentRaycast.get(),
+                                                    [&pointer](IScrollHandler& handler) { handler.OnScroll(pointer); });
 }
 
 void EventSystem::ProcessTouches() {
@@ -127,9 +139,29 @@ void EventSystem::Move(PointerEventData& pointer, Vector2 position) {
     pointer.pointerCurrentRaycast = hit;
     // A finger is only over something while it touches.
     if (pointer.pointerId == kMousePointerId || pointer.pressed) Hover(pointer, hit);
-    if (pointer.pressed && pointer.delta.sqrMagnitude() > 0.0f) {
-        ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.get(),
-                                             [&pointer](IDragHandler& handler) { handler.OnDrag(pointer); });
+    if (pointer.pressed) Drag(pointer);
+}
+
+void EventSystem::Drag(PointerEventData& pointer) {
+    GameObject* dragged = pointer.pointerDrag.get();
+    if (!dragged) return;
+    const float threshold = static_cast<float>(pixelDragThreshold_);
+    const float moved = (pointer.position - pointer.pressPosition).sqrMagnitude();
+    if (!pointer.dragging && (!pointer.useDragThreshold || moved >= threshold * threshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            dragged, [&pointer](IBeginDragHandler& handler) { handler.OnBeginDrag(pointer); });
+        pointer.dragging = true;
+        GameObject* press = pointer.pointerPress.get();
+        if (press && press != dragged) {
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                press, [&pointer](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
+            pointer.eligibleForClick = false;
+            pointer.pointerPress = nullptr;
+            pointer.rawPointerPress = nullptr;
+        }
+    }
+    if (pointer.dragging && pointer.delta.sqrMagnitude() > 0.0f) {
+        ExecuteEvents::Execute<IDragHandler>(dragged, [&pointer](IDragHandler& handler) { handler.OnDrag(pointer); });
     }
 }
 
@@ -147,6 +179,11 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.pointerPress = taker;
     pointer.rawPointerPress = hit;
     pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    pointer.dragging = false;
+    pointer.useDragThreshold = true;
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        pointer.pointerDrag.get(),
+        [&pointer](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(pointer); });
 }
 
 void EventSystem::Release(PointerEventData& pointer, bool mayClick) {
@@ -160,7 +197,12 @@ void EventSystem::Release(PointerEventData& pointer, bool mayClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
             press, [&pointer](IPointerClickHandler& handler) { handler.OnPointerClick(pointer); });
     }
+    if (pointer.dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(pointer.pointerDrag.get(),
+                                                [&pointer](IEndDragHandler& handler) { handler.OnEndDrag(pointer); });
+    }
     pointer.pressed = false;
+    pointer.dragging = false;
     pointer.eligibleForClick = false;
     pointer.pointerPress = nullptr;
     pointer.rawPointerPress = nullptr;

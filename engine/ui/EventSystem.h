@@ -17,16 +17,21 @@ namespace engine {
 // the mouse is left alone, as a touch screen also reports its first finger as the mouse.
 //
 // A click is a press and a release over the same click handler. A cancelled touch, or one that
-// disappears without ending, releases without a click.
+// disappears without ending, releases without a click. A drag begins once the held pointer has
+// moved pixelDragThreshold screen pixels (at once for handlers that waive it); beginning a drag
+// of another object than the pressed one (a list under a button) releases the press unclicked.
 class EventSystem : public Component {
 public:
     static constexpr int kMousePointerId = -1;
 
     EventSystem() = default;
     // A copy starts with no pointers of its own.
-    EventSystem(const EventSystem& other) : Component(other) {}
+    EventSystem(const EventSystem& other) : Component(other), pixelDragThreshold_(other.pixelDragThreshold_) {}
 
     static EventSystem* current();
+
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
 
     // Whether a UI raycast target lies under the mouse, or under the finger with this id, now.
     bool IsPointerOverGameObject(int pointerId = kMousePointerId) const;
@@ -42,6 +47,8 @@ private:
     void ProcessMouse();
     void ProcessTouches();
     void Move(PointerEventData& pointer, Vector2 position);
+    void Drag(PointerEventData& pointer);
+    void Scroll(PointerEventData& pointer, Vector2 delta);
     void Press(PointerEventData& pointer);
     void Release(PointerEventData& pointer, bool mayClick);
     void Hover(PointerEventData& pointer, GameObject* target);
@@ -49,6 +56,7 @@ private:
     void ClearPointers();
     PointerEventData& PointerFor(int pointerId);
 
+    int pixelDragThreshold_ = 10;
     std::map<int, PointerEventData> pointers_;
 };
 

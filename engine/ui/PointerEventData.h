@@ -24,9 +24,16 @@ struct PointerEventData {
     ObjectRef<GameObject> rawPointerPress;
     // The object that gets OnDrag while the press lasts.
     ObjectRef<GameObject> pointerDrag;
+    // Wheel movement this frame; positive y away from the user.
+    Vector2 scrollDelta{};
     // Cleared when the press can no longer end in a click.
     bool eligibleForClick = false;
     bool pressed = false;
+    // Between OnBeginDrag and OnEndDrag.
+    bool dragging = false;
+    // Whether the pointer has to move the event system's threshold before the drag begins; a
+    // handler may clear it in OnInitializePotentialDrag.
+    bool useDragThreshold = true;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 Slider::Slider(const Slider& other)
     : Selectable(other),
       IDragHandler(other),
+      IInitializePotentialDragHandler(other),
       minValue_(other.minValue_),
       maxValue_(other.maxValue_),
       wholeNumbers_(other.wholeNumbers_),

@@ -3,6 +3,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -12,7 +13,7 @@ namespace engine {
 // The fill rectangle is stretched from the start of its parent to the value (or, when it holds a
 // filled Image, filled to it); the handle's anchors sit at the value. A press or drag sets the
 // value from where the pointer is along the handle's parent (the fill's parent without a handle).
-class Slider : public Selectable, public IDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -47,6 +48,8 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    // The handle follows from the first pixel.
+    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
 
 protected:
     void OnEnable() override;
