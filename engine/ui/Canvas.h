@@ -1,6 +1,7 @@
 // A screen-space UI canvas: lays out and draws the graphics below it, and finds the one under the pointer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
+    // Rises with each registration with the renderer: of equal orders the higher one is drawn
+    // later, on top. 0 while not registered.
+    std::uint64_t overlaySequence() const { return renderer_ ? overlay_.id : 0; }
 
     bool isRootCanvas() const;
     RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }

@@ -62,10 +62,12 @@ GameObject* EventSystem::Raycast(Vector2 screenPixel) const {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : FindObjectsOfType<Canvas>())
         if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
-    // Of equal orders the one made later is drawn later, so it is on top.
+    // In the reverse of drawing order: of equal orders the one registered later is on top.
     std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() > b->sortingOrder();
+        return a->overlaySequence() > b->overlaySequence();
+    });
     for (const Canvas* canvas : canvases)
         if (Graphic* hit = canvas->Raycast(canvas->ScreenToCanvasPoint(screenPixel))) return &hit->gameObject();
     return nullptr;

@@ -76,7 +76,7 @@ TEST_F(EventSystemRaycastTest, HigherCanvasesCoverLowerOnesWhateverTheirHierarch
     auto& popupObject = GameObject::Create("Popup");
     auto& popup = popupObject.AddComponent<engine::Canvas>();
     popupObject.AddComponent<engine::CanvasScaler>();
-    Target("High", popupObject.transform(), {100, 100});
+    Target("High", popupObject.transform(), {100, 100}).SetColor(Color::blue());
 
     popup.SetSortingOrder(5);
     EXPECT_EQ(HitAtCentre()->name(), "High");
@@ -84,6 +84,12 @@ TEST_F(EventSystemRaycastTest, HigherCanvasesCoverLowerOnesWhateverTheirHierarch
     EXPECT_EQ(HitAtCentre()->name(), "Low");
     popup.SetSortingOrder(0);
     EXPECT_EQ(HitAtCentre()->name(), "High") << "equal orders: the later canvas is drawn on top";
+    EXPECT_EQ(render_test::PixelAt(Frame(), 270, 480), (render_test::Rgba{0, 0, 255, 255}));
+    // Enabled again, the first canvas joins the renderer last: drawn and hit over the popup.
+    canvas().SetEnabled(false);
+    canvas().SetEnabled(true);
+    EXPECT_EQ(HitAtCentre()->name(), "Low");
+    EXPECT_EQ(render_test::PixelAt(Frame(), 270, 480), (render_test::Rgba{255, 255, 255, 255}));
 }
 
 TEST_F(EventSystemRaycastTest, EventsGoToTheNearestHandlerAboveTheHit) {
