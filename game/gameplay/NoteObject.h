@@ -19,7 +19,7 @@ public:
 
     // The negative chart speed.
     float ScrollSpeed() const { return _scrollSpeed; }
-    void SetScrollSpeed(float value) { _scrollSpeed = value; }
+    void set_ScrollSpeed(float value) { _scrollSpeed = value; }
 
     engine::ObjectRef<engine::SpriteRenderer> _sprite;
     // Milliseconds of song clock at which the note is due.

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void NoteObjectPool::Awake() {
+void NoteObjectPool::Start() {
     if (NoteObject* note = prefab.get()) ObjectPoolExtensions::CreatePool(*note, initialSize);
 }
 

@@ -25,7 +25,8 @@ public:
     std::int32_t CountTaken() const;
 
 protected:
-    void Awake() override;
+    // Fills the pool before the first frame's updates, once the scene has set the template.
+    void Start() override;
 };
 
 }  // namespace game

@@ -128,7 +128,7 @@ eCharacterState SadPose(std::int32_t lane) {
 }
 
 void SetPose(const engine::ObjectRef<SpinAnimController>& controller, eCharacterState state) {
-    if (SpinAnimController* alive = controller.get()) alive->SetCurrentState(state);
+    if (SpinAnimController* alive = controller.get()) alive->set_CurrentState(state);
 }
 
 }  // namespace
@@ -577,7 +577,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
 
     NoteObject* head = pool->Take({at.x, at.y - (travel * speedOffset + noteDelay * s) - countIn, at.z});
     if (!head) return;
-    head->SetScrollSpeed(-s);
+    head->set_ScrollSpeed(-s);
     head->strumTime = time;
     head->typePlayer = lane;
     head->keyType = lane;
@@ -603,7 +603,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
         if (engine::SpriteRenderer* sprite = piece->_sprite.get()) sprite->SetSprite(last ? holdNoteEnd : holdNoteSprite);
         piece->typePlayer = lane;
         piece->keyType = lane;
-        piece->SetScrollSpeed(-s);
+        piece->set_ScrollSpeed(-s);
         piece->mustHit = mustHit;
         piece->susNote = true;
         piece->dummyNote = false;

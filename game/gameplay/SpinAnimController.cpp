@@ -16,7 +16,7 @@ SpinAnimController::SpinAnimController()
           {eCharacterState::SadRight, "sad ooo"}, {eCharacterState::Sad, "sad"},
       } {}
 
-void SpinAnimController::SetCurrentState(eCharacterState state) {
+void SpinAnimController::set_CurrentState(eCharacterState state) {
     if (state == currState) return;
     currState = state;
     const std::string name = GetAnimationNameByState(state);
@@ -53,7 +53,7 @@ std::string SpinAnimController::GetAnimationNameByState(eCharacterState stage) c
     return found == stateAnimationNamePairs.end() ? defaltAnimName : found->second;
 }
 
-void SpinAnimController::Start() { SetCurrentState(eCharacterState::Idle); }
+void SpinAnimController::Start() { set_CurrentState(eCharacterState::Idle); }
 
 void SpinAnimController::RemapReferences(const engine::CloneMap& map) {
     map.Remap(fbf_Anim);

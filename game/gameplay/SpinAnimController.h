@@ -12,6 +12,7 @@
 
 namespace game {
 
+// The plain controller the conductor sets poses on: the pose table and the two players.
 // With both players set the skeletal one is used; with neither the pose is only recorded.
 class SpinAnimController : public engine::Component {
 public:
@@ -27,7 +28,7 @@ public:
 
     eCharacterState CurrentState() const { return currState; }
     // A repeated pose does not restart its animation.
-    void SetCurrentState(eCharacterState state);
+    void set_CurrentState(eCharacterState state);
 
     // A name the character lacks is ignored.
     virtual void SetAnimation(const std::string& anim, bool isloop);
