@@ -152,7 +152,7 @@ void UIAnimation::Play(Type type, bool playBack, Callback onStart, Callback onSh
 }
 
 void UIAnimation::PlayIn(Type type, bool playBack, Callback onStart, Callback onShowCompleted) {
-    engine::RectTransform& rect = *rect_;
+    engine::RectTransform& rect = Rect();
     const Callback started = ShowStarted(std::move(onStart));
     const Callback finished = Guarded([onShowCompleted = std::move(onShowCompleted)](UIAnimation& self) {
         self.ShowElements(self.ShowFinished(onShowCompleted));
@@ -176,7 +176,7 @@ void UIAnimation::PlayIn(Type type, bool playBack, Callback onStart, Callback on
 }
 
 void UIAnimation::PlayOut(Type type, bool playBack, Callback onHideCompleted) {
-    engine::RectTransform& rect = *rect_;
+    engine::RectTransform& rect = Rect();
     const Callback finished = HideFinished(std::move(onHideCompleted));
     if (type == Type::SlideOut) {
         const engine::Vector2 to = GetPosition(playBack ? startPos : endPos);
@@ -228,13 +228,14 @@ engine::CanvasGroup& UIAnimation::Group() {
 
 engine::Vector2 UIAnimation::GetPosition(MovePosition movePosition) const {
     const engine::Vector2 s = hooks.startPosition();
-    const engine::Canvas* canvas = rect_->rootCanvas();
+    const engine::RectTransform& rect = Rect();
+    const engine::Canvas* canvas = rect.rootCanvas();
     const engine::Vector2 screen = canvas ? canvas->size() : engine::Vector2::zero();
-    const engine::Rect own = rect_->rect();
-    const engine::Vector2 pivot = rect_->pivot();
+    const engine::Rect own = rect.rect();
+    const engine::Vector2 pivot = rect.pivot();
     const float x = screen.x / 2 + own.width * pivot.x;
     const float y = screen.y / 2 + own.height * pivot.y;
-    const engine::RectTransform* parent = rect_->parentRectTransform();
+    const engine::RectTransform* parent = rect.parentRectTransform();
     switch (movePosition) {
         case MovePosition::ParentPosition:
             return parent ? parent->anchoredPosition() : s;
@@ -280,7 +281,10 @@ void UIAnimation::HideElements(Callback onDone) {
     if (!any && onDone) onDone();
 }
 
-void UIAnimation::Awake() { rect_ = &engine::RectTransform::Of(gameObject()); }
+void UIAnimation::Awake() { Rect(); }
+
+// Looked up on use: an element built inactive is played before it ever woke up.
+engine::RectTransform& UIAnimation::Rect() const { return engine::RectTransform::Of(gameObject()); }
 
 void UIAnimation::Start() {
     try {

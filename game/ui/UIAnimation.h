@@ -117,6 +117,7 @@ private:
     void PlayIn(Type type, bool playBack, Callback onStart, Callback onShowCompleted);
     void PlayOut(Type type, bool playBack, Callback onHideCompleted);
     engine::CanvasGroup& Group();
+    engine::RectTransform& Rect() const;
     // Callbacks that go quiet once this element is destroyed.
     Callback Guarded(std::function<void(UIAnimation&)> action);
     Callback ShowStarted(Callback onStart);
@@ -124,7 +125,6 @@ private:
     Callback HideFinished(Callback onHideCompleted);
     void ForEachCascadingChild(const std::function<void(UIAnimation&, bool last)>& action) const;
 
-    engine::RectTransform* rect_ = nullptr;
     UIAnimStatus status_ = UIAnimStatus::IsHide;
 };
 

@@ -15,7 +15,8 @@ class RectTransform;
 
 namespace game {
 
-// A new Show or Hide stops the one still running, so two never move the panel at once.
+// A new Show or Hide stops the one still running, so two never move the panel at once. Build
+// the panel active: it takes its begin state (hidden by default) when created.
 class UIBaseAnim : public engine::Component {
 public:
     enum class BeginStats : std::int32_t { Hide = 0, Show = 1 };
