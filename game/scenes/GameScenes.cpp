@@ -13,6 +13,7 @@
 #include "game/data/ScenesAssetLoader.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/SplashScene.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/GameVersion.h"
 #include "game/scenes/SceneNames.h"
 
@@ -49,6 +50,7 @@ void AddDataManager(engine::Scene& scene) {
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.RegisterScene(scenes::kSplash, &GameScenes::BuildSplash);
     scenes.RegisterScene(scenes::kMain, &GameScenes::BuildMain);
+    scenes.RegisterScene(scenes::kBattle, &BattleScene::Build);
 }
 
 void GameScenes::BuildSplash(engine::Scene& scene) { scene.CreateGameObject("Splash").AddComponent<SplashScene>(); }

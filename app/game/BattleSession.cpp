@@ -1,0 +1,241 @@
+// Boots the game, loads the battle on the chosen song and walks it from tap-to-play to the result.
+#include "app/game/BattleSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameStatisticsManager.h"
+#include "game/flow/GameStateManager.h"
+#include "game/gameplay/ButtonKeyInputHandler.h"
+#include "game/gameplay/Song.h"
+#include "game/scenes/GameHost.h"
+#include "game/scenes/SceneNames.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kLoopbackFramesPerFrame = engine::AudioDevice::kFrequency / kFramesPerSecond;
+constexpr const char* kBuiltInSong = "Starlight";
+
+// The song the battle plays: the catalogue's built-in one, or a folder given on the command line
+// dressed in the built-in song's stage and singers.
+std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
+    std::shared_ptr<SceneData> builtIn;
+    if (DataManager::ScenesAsset)
+        for (const auto& entry : DataManager::ScenesAsset->list)
+            if (entry && entry->songName == kBuiltInSong) builtIn = entry;
+    if (folder.empty()) {
+        if (!builtIn) throw std::runtime_error("the song catalogue has no \"Starlight\"");
+        return builtIn;
+    }
+    auto song = builtIn ? std::make_shared<SceneData>(*builtIn) : std::make_shared<SceneData>();
+    const fs::path absolute = fs::absolute(folder).lexically_normal();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(absolute, error)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view kSuffix = "_Inst.ogg";
+        if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) song->songName = name.substr(0, name.size() - kSuffix.size());
+    }
+    if (error || song->songName.empty()) throw std::runtime_error("no \"<Title>_Inst.ogg\" in " + absolute.string());
+    song->songFolderDir = absolute.string();
+    song->songURL.clear();
+    song->voiceURL.clear();
+    song->id = "cli_" + song->songName;
+    return song;
+}
+
+nlohmann::json StatJson(const PlayerStat& s) {
+    return {{"highestCombo", s.highestCombo}, {"currentCombo", s.currentCombo}, {"hitNotes", s.hitNotes},
+            {"totalNoteHits", s.totalNoteHits}, {"currentScore", s.currentScore}, {"missedHits", s.missedHits},
+            {"totalSicks", s.totalSicks}, {"totalGoods", s.totalGoods}, {"totalBads", s.totalBads},
+            {"totalShits", s.totalShits}};
+}
+
+// The walk from a prepared song to the music: tap, Ready, one second, Play, the count-down.
+class Director {
+public:
+    Director(GameHost& host, const BattleSession::Options& options) : host_(host), options_(options) {}
+
+    void Frame() {
+        Song* song = Song::instance;
+        if (!song || failed_) return;
+        switch (stage_) {
+            case Stage::Load:
+                GameStateManager::Init();
+                song->StartCoroutine(song->DoLoadAsset());
+                stage_ = Stage::Loading;
+                break;
+            case Stage::Loading:
+                if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
+                if (Song::IsLoadAssetDone()) {
+                    song->InitPlay();
+                    stage_ = Stage::Preparing;
+                }
+                break;
+            case Stage::Preparing:
+                if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
+                if (Song::InitSongDone) stage_ = Stage::WaitTap;
+                break;
+            case Stage::WaitTap:
+                if (options_.headless || engine::Input::GetKeyDown("Space") || engine::Input::GetMouseButtonDown(0)) {
+                    GameStateManager::Ready(false);
+                    song->ShowInputKeys();
+                    Wait(1.0);
+                    stage_ = Stage::Ready;
+                }
+                break;
+            case Stage::Ready:
+                if (!Waited()) break;
+                GameStateManager::Play(false);
+                count_ = 3;
+                Count();
+                stage_ = Stage::CountDown;
+                break;
+            case Stage::CountDown:
+                if (!Waited()) break;
+                --count_;
+                Count();
+                if (count_ == 0) {
+                    song->StartSong();
+                    stage_ = Stage::Playing;
+                }
+                break;
+            case Stage::Playing:
+                if (Waited()) SetCountdownText("");
+                ApplyReplay(*song);
+                if (song->songStarted) started_ = true;
+                if (started_ && !song->songSetupDone) stage_ = Stage::Ended;
+                break;
+            case Stage::Ended:
+                break;
+        }
+        if (!options_.headless) Keys(*song);
+    }
+
+    bool ended() const { return stage_ == Stage::Ended; }
+    bool failed() const { return failed_; }
+
+private:
+    enum class Stage { Load, Loading, Preparing, WaitTap, Ready, CountDown, Playing, Ended };
+
+    void Wait(double seconds) { until_ = engine::Time::time() + seconds - 1e-6; }
+    bool Waited() const { return engine::Time::time() >= until_; }
+
+    void Count() {
+        PostEvent(*Song::instance, EventID::OnGameReady, count_);
+        SetCountdownText(count_ == 0 ? "GO!" : std::to_string(count_));
+        Wait(1.0);
+    }
+
+    static void SetCountdownText(const std::string& text) {
+        if (engine::GameObject* object = engine::GameObject::Find("HUD/Countdown"))
+            if (auto* label = object->GetComponent<engine::Text>()) label->SetText(text);
+    }
+
+    void ApplyReplay(Song& song) {
+        if (!options_.input || !song.songStarted) return;
+        const auto& events = options_.input->events();
+        const std::int64_t clock = song.SongClockMs();
+        while (next_ < events.size() && events[next_].ms <= clock) {
+            const auto& event = events[next_++];
+            for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>())
+                if (button->index == event.lane) event.down ? button->OnKeyInputPressed() : button->OnKeyReleased();
+        }
+    }
+
+    void Keys(Song& song) {
+        if (engine::Input::GetKeyDown("Return")) song._isSongPause ? song.ContinueSong() : song.PauseSong();
+        if (engine::Input::backKeyDown()) host_.Quit();
+    }
+
+    GameHost& host_;
+    const BattleSession::Options& options_;
+    Stage stage_ = Stage::Load;
+    double until_ = 0.0;
+    int count_ = 0;
+    std::size_t next_ = 0;
+    bool started_ = false;
+    bool failed_ = false;
+};
+
+nlohmann::json Result() {
+    const Song& song = *Song::instance;
+    const PlayerStat& player = song.playerOneStats;
+    const GameConfig& config = Song::Config();
+    const float ratio = player.totalNoteHits == 0
+                            ? 0.0f
+                            : std::clamp(static_cast<float>(player.hitNotes) / static_cast<float>(player.totalNoteHits), 0.0f, 1.0f);
+    const int stars = ratio >= config.threeStarStage ? 3 : ratio >= config.twoStarStage ? 2 : ratio >= config.oneStarStage ? 1 : 0;
+    const bool won = song.health >= Song::kStartHealth;
+    return {{"won", won},
+            {"score", player.currentScore},
+            {"stars", stars},
+            {"ratio", ratio},
+            {"health", song.health},
+            {"coins", won ? GameStatisticsManager::cashEarn : 0},
+            {"notesOffset", song.notesOffset},
+            {"noteDelay", song.noteDelay},
+            {"player", StatJson(player)},
+            {"opponent", StatJson(song.playerTwoStats)}};
+}
+
+}  // namespace
+
+int BattleSession::Run(const Options& options) {
+    engine::AudioDevice audio(options.headless ? engine::AudioDeviceMode::Loopback : engine::AudioDeviceMode::Default);
+    if (!options.audioOut.empty() && !audio.StartCapture()) throw std::runtime_error("this audio device cannot be captured");
+    GameHost host(options.headless ? GameHost::ClockKind::Manual : GameHost::ClockKind::Real);
+    host.EnableDisplay(options.headless ? engine::DisplayKind::Headless : engine::DisplayKind::Window);
+    if (!host.StepUntil([&] { return host.isBooted(); }, 600)) throw std::runtime_error("the game could not load its main scene");
+
+    DataManager::set_CurrentScene(SongFor(options.songFolder));
+    DataManager::currentDifficult = options.difficulty;
+    DataManager::isAutoPlay = options.autoplay;
+    host.app().sceneManager().LoadScene(scenes::kBattle, engine::LoadSceneMode::Additive);
+
+    Director director(host, options);
+    host.app().AddFrameHook(engine::FramePhase::Input, [&] { director.Frame(); });
+    std::size_t shot = 0;
+    auto shots = options.screenshots;
+    std::sort(shots.begin(), shots.end());
+    // After the draw pass, which was hooked first: the frame drawn is complete here.
+    host.app().AddFrameHook(engine::FramePhase::Render, [&] {
+        if (options.headless) audio.Render(kLoopbackFramesPerFrame);
+        const Song* song = Song::instance;
+        while (shot < shots.size() && song && song->songStarted && song->SongClockMs() >= shots[shot].first)
+            host.display()->SaveScreenshot(shots[shot++].second);
+    });
+
+    if (!options.headless) {
+        host.Run();
+        return 0;
+    }
+    // Songs run a few minutes at most; a stuck preparation must still end the run.
+    constexpr int kMaxFrames = kFramesPerSecond * 60 * 15;
+    if (!host.StepUntil([&] { return director.ended() || director.failed(); }, kMaxFrames) || director.failed())
+        throw std::runtime_error("the song could not be played to its end");
+    host.Step(30);
+    if (!options.audioOut.empty() && !audio.SaveWav(options.audioOut)) throw std::runtime_error("cannot write " + options.audioOut.string());
+    for (; shot < shots.size(); ++shot) engine::Log::Warning("[Game] The song ended before " + std::to_string(shots[shot].first) + " ms");
+    std::cout << Result().dump() << '\n';
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,399 @@
+// The objects and references of the battle scene, wired as a scene file would hold them.
+#include "game/scenes/BattleScene.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioSourceComponent.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/BoxCollider2D.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SkeletonAnimation.h"
+#include "engine/graphics/SpriteAnimator.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/FontCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/fx/NoteHitEffect.h"
+#include "game/gameplay/ButtonKeyInputHandler.h"
+#include "game/gameplay/ComboCountObject.h"
+#include "game/gameplay/InputController.h"
+#include "game/gameplay/NoteObject.h"
+#include "game/gameplay/NoteObjectPool.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/RatingEffectManager.h"
+#include "game/gameplay/RatingObject.h"
+#include "game/gameplay/Song.h"
+#include "game/gameplay/SpinAnimController.h"
+#include "game/scenes/BattleArt.h"
+#include "game/scenes/BattleHud.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr std::array<const char*, 4> kLaneNames{"left", "down", "up", "right"};
+constexpr std::array<const char*, 4> kLaneTitles{"Left", "Down", "Up", "Right"};
+// The classic lane colours; the note art is white so that these show through.
+constexpr std::array<Color, 4> kLaneColors{Color::FromBytes(194, 75, 153), Color::FromBytes(0, 255, 255),
+                                           Color::FromBytes(18, 250, 5), Color::FromBytes(249, 57, 63)};
+constexpr const char* kCharacters[] = {"characters/boyfriend", "characters/girlfriend", "characters/luna",
+                                       "characters/volt", "characters/nitro"};
+
+// Drawing order, back to front.
+enum Layer { Backdrop = -100, Props = -60, Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
+
+// Art file stems of the poses, with the pose each one shows.
+const std::map<std::string, eCharacterState, std::less<>>& PoseStems() {
+    static const std::map<std::string, eCharacterState, std::less<>> stems{
+        {"idle", eCharacterState::Idle},          {"left", eCharacterState::Left},        {"down", eCharacterState::Down},
+        {"up", eCharacterState::Up},              {"right", eCharacterState::Right},      {"sad_left", eCharacterState::SadLeft},
+        {"sad_down", eCharacterState::SadDown},   {"sad_up", eCharacterState::SadUp},     {"sad_right", eCharacterState::SadRight},
+        {"sad", eCharacterState::Sad}};
+    return stems;
+}
+
+engine::SpriteRenderer& AddSprite(GameObject& object, const std::optional<engine::Sprite>& sprite, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
+    GameObject& child = GameObject::Create(name, parent.transform());
+    child.transform().SetLocalPosition(local);
+    return child;
+}
+
+// An inactive template of a singer: its poses on a skeleton player driven by a pose controller.
+GameObject& CharacterTemplate(engine::Scene& scene, BattleArt& art, const std::string& resource, int order) {
+    GameObject& object = scene.CreateGameObject(resource);
+    object.SetActive(false);
+    std::map<std::string, std::string, std::less<>> names;
+    const SpinAnimController table;
+    for (const auto& [stem, pose] : PoseStems()) names.emplace(stem, table.GetAnimationNameByState(pose));
+    auto& renderer = AddSprite(object, std::nullopt, order);
+    auto& skeleton = object.AddComponent<engine::SkeletonAnimation>(art.Character(resource, names));
+    skeleton.SetStartingAnimation("idle");
+    skeleton.SetTarget(&renderer);
+    auto& controller = object.AddComponent<SpinAnimController>();
+    controller.skeletonAnimation.Reset(&skeleton);
+    return object;
+}
+
+// A note template for one pool: a sprite and the note behaviour, kept inactive.
+NoteObject& NoteTemplate(GameObject& parent, const std::string& name, const std::optional<engine::Sprite>& sprite, int order) {
+    GameObject& object = Child(parent, name);
+    object.SetActive(false);
+    auto& renderer = AddSprite(object, sprite, order);
+    auto& note = object.AddComponent<NoteObject>();
+    note._sprite.Reset(&renderer);
+    return note;
+}
+
+NoteObjectPool& Pool(GameObject& parent, const std::string& name, NoteObject& prefab, int size) {
+    GameObject& object = Child(parent, name);
+    object.SetActive(false);
+    auto& pool = object.AddComponent<NoteObjectPool>();
+    pool.prefab.Reset(&prefab);
+    pool.initialSize = size;
+    object.SetActive(true);
+    return pool;
+}
+
+engine::SpriteAnimationClip Clip(const std::string& name, std::vector<engine::Sprite> frames, float fps, bool loop) {
+    engine::SpriteAnimationClip clip;
+    clip.name = name;
+    clip.frames = std::move(frames);
+    clip.framesPerSecond = fps;
+    clip.loop = loop;
+    return clip;
+}
+
+std::vector<engine::Sprite> Frames(std::initializer_list<std::optional<engine::Sprite>> sprites) {
+    std::vector<engine::Sprite> frames;
+    for (const auto& sprite : sprites)
+        if (sprite) frames.push_back(*sprite);
+    return frames;
+}
+
+// One side's lanes: group → lane (its x) → anchor and marker.
+void BuildLanes(Song& song, GameObject& group, BattleArt& art, bool player, std::vector<ButtonKeyInputHandler*>& buttons) {
+    for (int lane = 0; lane < 4; ++lane) {
+        const float x = player ? BattleScene::kInnerLaneX + BattleScene::kLaneSpacing * static_cast<float>(lane)
+                               : -BattleScene::kInnerLaneX - BattleScene::kLaneSpacing * static_cast<float>(3 - lane);
+        GameObject& laneObject = Child(group, kLaneTitles[lane], {x, 0.0f, 0.0f});
+        GameObject& anchor = Child(laneObject, "Anchor");
+        GameObject& marker = Child(laneObject, "Marker");
+        const std::string stem = std::string("notes/receptor_") + kLaneNames[lane];
+        const auto normal = art.Sprite(stem, {0.5f, 0.5f}, 128.0f);
+        auto& renderer = AddSprite(marker, normal, Markers);
+        auto& animator = marker.AddComponent<engine::SpriteAnimator>(Clip("Normal", Frames({normal}), 12.0f, false));
+        animator.AddClip(Clip("Pressed", Frames({art.Sprite(stem + "_pressed", {0.5f, 0.5f}, 128.0f)}), 12.0f, false));
+        animator.SetTarget(&renderer);
+        const std::size_t i = static_cast<std::size_t>(lane);
+        (player ? song.player1NoteSprites : song.player2NoteSprites)[i].Reset(&marker);
+        (player ? song.player1NotesAnimators : song.player2NotesAnimators)[i].Reset(&animator);
+        engine::ObjectRef<engine::Transform>* anchors[2][4] = {
+            {&song.player2Left, &song.player2Down, &song.player2Up, &song.player2Right},
+            {&song.player1Left, &song.player1Down, &song.player1Up, &song.player1Right}};
+        anchors[player ? 1 : 0][lane]->Reset(&anchor.transform());
+        if (!player) continue;
+        // The whole column above the marker is the lane's touch area.
+        marker.AddComponent<engine::BoxCollider2D>(Vector2{BattleScene::kLaneSpacing, 6.0f}, Vector2{0.0f, 2.0f});
+        auto& button = marker.AddComponent<ButtonKeyInputHandler>();
+        button.index = lane;
+        button.noteAnimator.Reset(&animator);
+        buttons.push_back(&button);
+    }
+}
+
+void BuildEffects(Song& song, engine::Scene& scene, BattleArt& art) {
+    GameObject& fx = scene.CreateGameObject("HitEffects");
+    auto& effect = fx.AddComponent<NoteHitEffect>();
+    for (int lane = 0; lane < 4; ++lane) {
+        std::vector<engine::Sprite> frames;
+        for (int f = 0;; ++f) {
+            auto sprite = art.Sprite(std::string("fx/splash_") + kLaneNames[lane] + "_" + std::to_string(f), {0.5f, 0.5f}, 128.0f);
+            if (!sprite) break;
+            frames.push_back(*sprite);
+        }
+        for (int copy = 0; copy < 3; ++copy) {
+            GameObject& splash = Child(fx, std::string("Splash ") + kLaneNames[lane]);
+            auto& renderer = AddSprite(splash, std::nullopt, Splash);
+            auto& animator = splash.AddComponent<engine::SpriteAnimator>();
+            animator.AddClip(Clip(NoteHitEffect::kClipName, frames, 24.0f, false));
+            animator.SetTarget(&renderer);
+            splash.SetActive(false);
+            effect.splashes[static_cast<std::size_t>(lane)].emplace_back(&animator);
+        }
+    }
+
+    GameObject& popups = scene.CreateGameObject("RatingEffects");
+    popups.SetActive(false);
+    GameObject& rating = Child(popups, "Rating");
+    rating.SetActive(false);
+    auto& ratingObject = rating.AddComponent<RatingObject>();
+    ratingObject.sprite.Reset(&AddSprite(rating, std::nullopt, Popups));
+    GameObject& combo = Child(popups, "ComboCount");
+    combo.SetActive(false);
+    auto& counter = combo.AddComponent<ComboCountObject>();
+    for (int d = 0; d < 3; ++d) {
+        GameObject& digit = Child(combo, "Digit " + std::to_string(d), {0.62f * static_cast<float>(d - 1), 0.0f, 0.0f});
+        counter.numberSRs[static_cast<std::size_t>(d)].Reset(&AddSprite(digit, std::nullopt, Popups));
+    }
+    for (int d = 0; d <= 9; ++d)
+        if (auto sprite = art.Sprite("ratings/num" + std::to_string(d), {0.5f, 0.5f}, 110.0f)) counter.sprites.emplace_back("num" + std::to_string(d), *sprite);
+    GameObject& title = Child(popups, "ComboTitle", {2.7f, 13.3f, 0.0f});
+    auto& titleRenderer = AddSprite(title, art.Sprite("ratings/combo", {0.5f, 0.5f}, 100.0f), Popups);
+    GameObject& burstAt = Child(popups, "ComboBurst", {2.7f, 4.45f, 0.0f});
+    GameObject& burst = Child(popups, "Burst");
+    burst.SetActive(false);
+    auto& burstRenderer = AddSprite(burst, art.Sprite("fx/splash_up_0", {0.5f, 0.5f}, 256.0f), Splash);
+    auto& manager = popups.AddComponent<RatingEffectManager>();
+    manager.objRating.Reset(&ratingObject);
+    manager.ratingStartPos = {2.7f, 15.6f, 0.0f};
+    manager.ratingEndPos = {2.7f, 16.3f, 0.0f};
+    manager.objComboCount.Reset(&counter);
+    manager.comboCountStartPos = {2.7f, 14.2f, 0.0f};
+    manager.comboCountEndPos = {2.7f, 14.5f, 0.0f};
+    manager.comboTitleImg.Reset(&titleRenderer);
+    manager.comboStarPoints = 10;
+    manager.comboDistancePoints = 50;
+    manager.comboScaleFX_StartPosition.Reset(&burstAt.transform());
+    manager.comboButtonFx.Reset(&burstRenderer);
+    popups.SetActive(true);
+    song._ratingFXManager.Reset(&manager);
+    song.sickSprite = art.Sprite("ratings/sick", {0.5f, 0.5f}, 130.0f);
+    song.goodSprite = art.Sprite("ratings/good", {0.5f, 0.5f}, 130.0f);
+    song.badSprite = art.Sprite("ratings/bad", {0.5f, 0.5f}, 130.0f);
+    song.shitSprite = art.Sprite("ratings/shit", {0.5f, 0.5f}, 130.0f);
+}
+
+engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
+                    const std::string& text, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+    GameObject& object = Child(parent, name);
+    Rect(object, anchor, position, size);
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetFont(std::string(engine::FontCache::kBoldFont));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(align);
+    label.SetText(text);
+    label.SetRaycastTarget(false);
+    auto& outline = object.AddComponent<engine::Outline>();
+    outline.SetEffectColor(Color::FromBytes(24, 18, 38));
+    outline.SetEffectDistance({3.0f, 3.0f});
+    return label;
+}
+
+engine::Image& Picture(GameObject& parent, const std::string& name, const std::optional<engine::Sprite>& sprite, Vector2 anchor,
+                       Vector2 position, Vector2 size) {
+    GameObject& object = Child(parent, name);
+    Rect(object, anchor, position, size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+GameObject& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint) {
+    GameObject& panel = Child(canvas, name);
+    Rect(panel, {0.5f, 0.5f}, {0.0f, 120.0f}, {720.0f, 560.0f});
+    panel.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
+    Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 110.0f}, {660.0f, 140.0f}, 92, title);
+    Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 120.0f}, 38, hint).SetColor(Color::FromBytes(215, 200, 255));
+    Picture(panel, "Icon", art.Sprite(name == "PausePanel" ? "ui/button_pause" : "ui/button_play"), {0.5f, 0.5f}, {0.0f, -170.0f}, {150.0f, 150.0f});
+    return panel;
+}
+
+void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta) {
+    GameObject& canvasObject = scene.CreateGameObject("HUD");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(10);
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.5f);
+    auto& hud = canvasObject.AddComponent<BattleHud>();
+
+    const Vector2 top{0.5f, 1.0f};
+    Picture(canvasObject, "HealthFrame", art.Sprite("ui/healthbar_frame"), top, {0.0f, -150.0f}, {640.0f, 46.0f});
+    for (int side = 0; side < 2; ++side) {
+        auto& fill = Picture(canvasObject, side == 0 ? "OpponentFill" : "PlayerFill", art.Sprite("ui/healthbar_fill"), top, {0.0f, -150.0f}, {600.0f, 28.0f});
+        fill.SetType(engine::Image::Type::Filled);
+        fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+        fill.SetFillOrigin(side == 0 ? engine::Image::OriginHorizontal::Left : engine::Image::OriginHorizontal::Right);
+        fill.SetFillAmount(0.5f);
+        fill.SetColor(side == 0 ? Color::FromBytes(190, 90, 255) : Color::FromBytes(60, 220, 140));
+        (side == 0 ? hud.opponentFill : hud.playerFill).Reset(&fill);
+    }
+    GameObject& icons = Child(canvasObject, "Icons");
+    hud.icons.Reset(&Rect(icons, top, {0.0f, -150.0f}, {10.0f, 10.0f}));
+    const std::string opponentIcon = meta && !meta->icon.empty() ? meta->icon : "icons/luna";
+    Picture(icons, "OpponentIcon", art.Sprite(opponentIcon), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f});
+    Picture(icons, "PlayerIcon", art.Sprite("icons/boyfriend"), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
+    hud.score.Reset(&Label(canvasObject, "Score", top, {0.0f, -250.0f}, {700.0f, 70.0f}, 46, "SCORE 0"));
+    hud.timeLeft.Reset(&Label(canvasObject, "TimeLeft", {1.0f, 1.0f}, {-260.0f, -70.0f}, {200.0f, 60.0f}, 44, "00:00"));
+    const std::string title = meta ? meta->songName : std::string();
+    Label(canvasObject, "SongTitle", {0.0f, 1.0f}, {240.0f, -70.0f}, {420.0f, 60.0f}, 40, title, engine::TextAnchor::MiddleLeft)
+        .SetColor(Color::FromBytes(255, 230, 150));
+    GameObject& pause = Child(canvasObject, "PauseButton");
+    Rect(pause, {1.0f, 1.0f}, {-80.0f, -74.0f}, {110.0f, 110.0f});
+    pause.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/button_pause"));
+    song._pauseButton.Reset(&pause.AddComponent<engine::Button>());
+    Label(canvasObject, "Countdown", {0.5f, 0.5f}, {0.0f, 200.0f}, {800.0f, 300.0f}, 220, "").SetColor(Color::FromBytes(255, 236, 120));
+    hud.tapToPlay.Reset(&Panel(canvasObject, art, "TapToPlay", "TAP TO PLAY", "Arrows or A S W D to sing\nSpace to start, Return to pause"));
+    GameObject& paused = Panel(canvasObject, art, "PausePanel", "PAUSED", "Return to resume\nEscape to quit");
+    paused.SetActive(false);
+    hud.pausePanel.Reset(&paused);
+    song._uiIngame = &hud;
+    song.uiPauseAnim = &hud;
+}
+
+}  // namespace
+
+void BattleScene::Build(engine::Scene& scene) {
+    BattleArt art;
+    const auto meta = DataManager::CurrentScene();
+
+    GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.transform().SetPosition({0.0f, kCameraY, -10.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(kCameraSize);
+    camera.SetBackgroundColor(Color::FromBytes(12, 10, 30));
+
+    const std::string background = meta && !meta->background.empty() ? meta->background : "backgrounds/starlight";
+    GameObject& stage = scene.CreateGameObject("Stage");
+    AddSprite(Child(stage, "Backdrop", {0.0f, kCameraY, 30.0f}), art.Sprite(background, {0.5f, 0.5f}, 96.0f), Backdrop);
+    AddSprite(Child(stage, "Speakers", {0.0f, 8.4f, 25.0f}), art.Sprite("stage/speakers", {0.5f, 0.0f}, 100.0f), Props);
+
+    GameObject& conductor = scene.CreateGameObject("Song");
+    conductor.SetActive(false);
+    auto& song = conductor.AddComponent<Song>();
+    song.notesOffset = 400.0f;
+    song.noteDelay = 0.0f;
+    song.opponentColor = Color::FromBytes(205, 205, 230);
+    song.NoteColors.assign(kLaneColors.begin(), kLaneColors.end());
+    for (const char* name : {"Instrumental", "Vocals", "Oops"}) {
+        auto& source = Child(conductor, name).AddComponent<engine::AudioSourceComponent>();
+        if (std::string(name) == "Instrumental") song.musicSources.emplace_back(&source);
+        if (std::string(name) == "Vocals") song.vocalSource.Reset(&source);
+        if (std::string(name) == "Oops") song.oopsSource.Reset(&source);
+    }
+
+    // Singers: templates for the songs to choose from, and the partner on the speakers.
+    GameObject& cast = scene.CreateGameObject("Characters");
+    for (const char* resource : kCharacters) {
+        GameObject& object = CharacterTemplate(scene, art, resource, Singers);
+        song.characterTemplates.emplace(resource, engine::ObjectRef<GameObject>(&object));
+    }
+    GameObject& mainTf = Child(cast, "MainTf", {5.8f, 6.6f, 0.0f});
+    GameObject& enemyTf = Child(cast, "EnemyTf", {-5.8f, 6.6f, 0.0f});
+    song.mainTf.Reset(&mainTf.transform());
+    song.enemyTf.Reset(&enemyTf.transform());
+    GameObject& partner = engine::Object::Instantiate(*song.characterTemplates.at("characters/girlfriend").get(), &cast.transform());
+    partner.SetName("Girlfriend");
+    partner.transform().SetLocalPosition({0.0f, 10.9f, 5.0f});
+    partner.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    partner.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(Partner);
+    partner.SetActive(true);
+    song.girlFriendAnimController.Reset(partner.GetComponent<SpinAnimController>());
+
+    // Lanes and the note pools.
+    GameObject& lanes = scene.CreateGameObject("Lanes");
+    GameObject& playerGroup = Child(lanes, "Player1Notes", {0.0f, kLaneGroupY, 10.0f});
+    GameObject& opponentGroup = Child(lanes, "Player2Notes", {0.0f, kLaneGroupY, 15.0f});
+    song.player1Notes.Reset(&playerGroup);
+    song.player2Notes.Reset(&opponentGroup);
+    std::vector<ButtonKeyInputHandler*> buttons;
+    BuildLanes(song, playerGroup, art, true, buttons);
+    BuildLanes(song, opponentGroup, art, false, buttons);
+
+    GameObject& pools = scene.CreateGameObject("NotePools");
+    engine::ObjectRef<NoteObjectPool>* tapPools[4] = {&song.leftNotesPool, &song.downNotesPool, &song.upNotesPool, &song.rightNotesPool};
+    for (int lane = 0; lane < 4; ++lane) {
+        NoteObject& prefab = NoteTemplate(pools, std::string("Note ") + kLaneNames[lane], art.Sprite(std::string("notes/note_") + kLaneNames[lane], {0.5f, 0.5f}, 128.0f), Notes);
+        tapPools[lane]->Reset(&Pool(pools, std::string("Pool ") + kLaneNames[lane], prefab, 24));
+    }
+    song.holdNoteSprite = art.Sprite("notes/hold_piece", {0.5f, 0.5f}, 100.0f);
+    song.holdNoteEnd = art.Sprite("notes/hold_end", {0.5f, 0.5f}, 100.0f);
+    NoteObject& hold = NoteTemplate(pools, "Hold", song.holdNoteSprite, Holds);
+    hold.susNote = true;
+    song.holdNotesPool.Reset(&Pool(pools, "Pool hold", hold, 96));
+
+    GameObject& hand = scene.CreateGameObject("TutorialHand");
+    hand.transform().SetPosition({0.0f, kLaneGroupY - 0.9f, 0.0f});
+    AddSprite(hand, art.Sprite("ui/tutorial_hand", {0.5f, 1.0f}, 110.0f), Popups);
+    hand.SetActive(false);
+    song.tutHandTf.Reset(&hand.transform());
+
+    BuildEffects(song, scene, art);
+    BuildHud(song, scene, art, meta.get());
+
+    GameObject& input = scene.CreateGameObject("Input");
+    input.AddComponent<Player>().song.Reset(&song);
+    input.AddComponent<InputController>();
+
+    conductor.SetActive(true);
+}
+
+}  // namespace game

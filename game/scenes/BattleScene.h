@@ -1,0 +1,22 @@
+// Builds the battle scene "3_Battle": camera, stage, singers, both lane groups, pools, effects and the HUD.
+#pragma once
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+// The layout is portrait: the opponent's lanes on the left, the player's on the right, notes
+// falling onto the lane markers near the bottom edge, the singers on the stage between.
+class BattleScene {
+public:
+    // World layout, in units.
+    static constexpr float kLaneGroupY = 4.45f;
+    static constexpr float kCameraSize = 9.5f;
+    static constexpr float kCameraY = kLaneGroupY - 1.9f + kCameraSize;
+    static constexpr float kLaneSpacing = 1.15f;
+    static constexpr float kInnerLaneX = 0.95f;
+
+    static void Build(engine::Scene& scene);
+};
+
+}  // namespace game
