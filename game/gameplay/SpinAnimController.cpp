@@ -1,9 +1,10 @@
 // Drives one singer's animation.
 #include "game/gameplay/SpinAnimController.h"
 
-#include "engine/core/CloneMap.h"
+#include <exception>
 
-#include <stdexcept>
+#include "engine/core/CloneMap.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void SpinAnimController::SetAnimation(const std::string& anim, bool isloop) {
     try {
         player->SetLoop(isloop);
         player->SetAnimation(0, anim, isloop);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
         // Characters need not have every pose; the pose is still taken.
     }
 }
@@ -43,7 +44,7 @@ void SpinAnimController::SetFBFAnimation(const std::string& animName) {
     if (!animator) return;
     try {
         animator->Play(animName, 0.0f);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
         // As SetAnimation: a missing animation leaves the current one playing.
     }
 }
@@ -51,6 +52,19 @@ void SpinAnimController::SetFBFAnimation(const std::string& animName) {
 std::string SpinAnimController::GetAnimationNameByState(eCharacterState stage) const {
     const auto found = stateAnimationNamePairs.find(stage);
     return found == stateAnimationNamePairs.end() ? defaltAnimName : found->second;
+}
+
+void SpinAnimController::UpdateAnimationName() {
+    for (const AnimationNamePair& pair : overrideAnimName) stateAnimationNamePairs[pair.state] = pair.animName;
+}
+
+void SpinAnimController::FlipDirection(bool isMoveRight) {
+    engine::Vector3 scale = transform().localScale();
+    engine::Vector3 position = transform().localPosition();
+    scale.x = isMoveRight && isRightStart ? 1.0f : -1.0f;
+    position.x = isMoveRight ? rightOffsetX : leftOffsetX;
+    transform().SetLocalScale(scale);
+    transform().SetLocalPosition(position);
 }
 
 void SpinAnimController::Start() { set_CurrentState(eCharacterState::Idle); }
