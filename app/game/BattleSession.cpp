@@ -6,6 +6,9 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -33,6 +37,34 @@ namespace fs = std::filesystem;
 constexpr int kFramesPerSecond = 60;
 constexpr int kLoopbackFramesPerFrame = engine::AudioDevice::kFrequency / kFramesPerSecond;
 constexpr const char* kBuiltInSong = "Starlight";
+// Where a song folder from the command line appears among the packaged resources.
+constexpr std::string_view kSongOverlayFolder = "command-line";
+
+// The packaged resources stay refused to names that leave them, so a song folder given on the
+// command line is linked into a copy of the resources' top level instead.
+class ResourceOverlay {
+public:
+    explicit ResourceOverlay(const fs::path& songFolder) {
+        if (songFolder.empty()) return;
+        const fs::path assets = engine::AppPaths::AssetsFolder();
+        root_ = fs::temp_directory_path() / ("game-resources-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / kSongOverlayFolder);
+        for (const auto& entry : fs::directory_iterator(assets)) fs::create_symlink(entry.path(), root_ / entry.path().filename());
+        const fs::path absolute = fs::absolute(songFolder).lexically_normal();
+        fs::create_directory_symlink(absolute, root_ / kSongOverlayFolder / absolute.filename());
+        engine::AppPaths::SetAssetsFolder(root_);
+    }
+    ~ResourceOverlay() {
+        if (root_.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    ResourceOverlay(const ResourceOverlay&) = delete;
+    ResourceOverlay& operator=(const ResourceOverlay&) = delete;
+
+private:
+    fs::path root_;
+};
 
 // The song the battle plays: the catalogue's built-in one, or a folder given on the command line
 // dressed in the built-in song's stage and singers.
@@ -54,7 +86,7 @@ std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
         if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) song->songName = name.substr(0, name.size() - kSuffix.size());
     }
     if (error || song->songName.empty()) throw std::runtime_error("no \"<Title>_Inst.ogg\" in " + absolute.string());
-    song->songFolderDir = absolute.string();
+    song->songFolderDir = std::string(kSongOverlayFolder) + "/" + absolute.filename().string();
     song->songURL.clear();
     song->voiceURL.clear();
     song->id = "cli_" + song->songName;
@@ -199,6 +231,7 @@ nlohmann::json Result() {
 }  // namespace
 
 int BattleSession::Run(const Options& options) {
+    const ResourceOverlay overlay(options.songFolder);
     engine::AudioDevice audio(options.headless ? engine::AudioDeviceMode::Loopback : engine::AudioDeviceMode::Default);
     if (!options.audioOut.empty() && !audio.StartCapture()) throw std::runtime_error("this audio device cannot be captured");
     GameHost host(options.headless ? GameHost::ClockKind::Manual : GameHost::ClockKind::Real);

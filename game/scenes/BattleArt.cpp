@@ -33,6 +33,10 @@ std::shared_ptr<const engine::Texture> BattleArt::Texture(std::string_view resou
     return texture;
 }
 
+bool BattleArt::Has(std::string_view resource) {
+    return fs::exists(engine::AppPaths::AssetsFolder() / (std::string(resource) + ".png"));
+}
+
 std::optional<engine::Sprite> BattleArt::Sprite(std::string_view resource, engine::Vector2 pivot, float pixelsPerUnit) {
     const auto texture = Texture(resource);
     if (!texture) return std::nullopt;
@@ -48,7 +52,7 @@ std::shared_ptr<const engine::SkeletonData> BattleArt::Character(
             clip.name = name;
             for (int frame = 0;; ++frame) {
                 const std::string frameResource = folder + "/" + stem + "_" + std::to_string(frame);
-                if (!fs::exists(engine::AppPaths::AssetsFolder() / (frameResource + ".png"))) break;
+                if (!Has(frameResource)) break;
                 if (auto sprite = Sprite(frameResource, kCharacterPivot, kCharacterPixelsPerUnit)) clip.frames.push_back(*sprite);
             }
             if (clip.frames.empty()) continue;

@@ -20,6 +20,9 @@ public:
     std::optional<engine::Sprite> Sprite(std::string_view resource, engine::Vector2 pivot = {0.5f, 0.5f},
                                          float pixelsPerUnit = engine::Sprite::kDefaultPixelsPerUnit);
 
+    // Whether the picture exists, without loading it.
+    static bool Has(std::string_view resource);
+
     // A singer's poses (characters/<name>/<pose>_<frame>.png) as skeleton animations named as
     // `animationNames` gives them by pose file stem, with a skin for every sub-folder.
     std::shared_ptr<const engine::SkeletonData> Character(

@@ -164,9 +164,9 @@ void BuildEffects(Song& song, engine::Scene& scene, BattleArt& art) {
     for (int lane = 0; lane < 4; ++lane) {
         std::vector<engine::Sprite> frames;
         for (int f = 0;; ++f) {
-            auto sprite = art.Sprite(std::string("fx/splash_") + kLaneNames[lane] + "_" + std::to_string(f), {0.5f, 0.5f}, 128.0f);
-            if (!sprite) break;
-            frames.push_back(*sprite);
+            const std::string resource = std::string("fx/splash_") + kLaneNames[lane] + "_" + std::to_string(f);
+            if (!BattleArt::Has(resource)) break;
+            if (auto sprite = art.Sprite(resource, {0.5f, 0.5f}, 128.0f)) frames.push_back(*sprite);
         }
         for (int copy = 0; copy < 3; ++copy) {
             GameObject& splash = Child(fx, std::string("Splash ") + kLaneNames[lane]);

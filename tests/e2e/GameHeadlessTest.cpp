@@ -1,0 +1,118 @@
+// Runs the real game binary headless on a tiny song and on the built-in one, as a user or CI would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/media/AudioClip.h"
+#include "engine/media/OggEncoder.h"
+#include "engine/media/PngCodec.h"
+#include "tests/support/Subprocess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "game"; }
+
+// "Tiny": 61 s of a soft tone (the file storage refuses shorter songs), three player notes at
+// 4000, 5000 and 6000 ms and one opponent note.
+class GameHeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        song_ = dir_.path() / "Tiny";
+        fs::create_directories(song_);
+        fs::copy_file(testing_support::SourceDir() / "tests/fixtures/e2e/tiny.json", song_ / "tiny.json");
+        constexpr int kRate = 44100;
+        std::vector<float> samples(static_cast<std::size_t>(kRate) * 61 * 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.2f * std::sin(2.0f * std::numbers::pi_v<float> * 440.0f * static_cast<float>(i / 2) / kRate);
+        const auto ogg = engine::OggEncoder::Encode(engine::AudioClip("Tiny", 2, kRate, samples), 0.3f);
+        testing_support::WriteFile(song_ / "Tiny_Inst.ogg", std::string(ogg.begin(), ogg.end()));
+    }
+
+    testing_support::ProgramRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {GameBinary().string(), "--headless", "--song", song_.string()});
+        return testing_support::RunProgram(args);
+    }
+
+    json Result(std::vector<std::string> args) {
+        const auto run = Run(std::move(args));
+        EXPECT_EQ(run.status, 0) << run.err;
+        return json::parse(run.out);
+    }
+
+    fs::path Script(const std::string& text) {
+        const fs::path file = dir_.path() / "input.txt";
+        testing_support::WriteFile(file, text);
+        return file;
+    }
+
+    testing_support::TempDir dir_;
+    fs::path song_;
+};
+
+TEST_F(GameHeadlessTest, AutoplayWinsWithEverySickAndIsSeenAndHeard) {
+    const fs::path shot = dir_.path() / "shot.png";
+    const fs::path wav = dir_.path() / "out.wav";
+    const json result = Result({"--autoplay", "--screenshot", "4500:" + shot.string(), "--audio-out", wav.string()});
+    EXPECT_TRUE(result["won"]);
+    EXPECT_EQ(result["player"]["totalSicks"], 3);
+    EXPECT_EQ(result["player"]["missedHits"], 0);
+    EXPECT_EQ(result["opponent"]["hitNotes"], 1);
+    EXPECT_EQ(result["stars"], 3);
+    for (const char* key : {"score", "ratio", "health", "coins", "notesOffset", "noteDelay"}) EXPECT_TRUE(result.contains(key)) << key;
+
+    const engine::Texture picture = engine::PngCodec::LoadFile(shot);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < picture.pixels().size(); i += 4 * 97)
+        colours.insert(picture.pixels()[i] << 16 | picture.pixels()[i + 1] << 8 | picture.pixels()[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "the screenshot looks blank";
+
+    const std::string bytes = testing_support::ReadFile(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    long long loud = 0;
+    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        if (std::abs(sample) > 1000) ++loud;
+    }
+    EXPECT_GT(loud, 44100) << "less than half a second of the song is audible";
+}
+
+TEST_F(GameHeadlessTest, AnEmptyScriptMissesEveryNoteAndLosesTheSameWayTwice) {
+    const fs::path script = Script("# nothing pressed\n");
+    const auto first = Run({"--input", script.string()});
+    const auto second = Run({"--input", script.string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    const json result = json::parse(first.out);
+    EXPECT_FALSE(result["won"]);
+    EXPECT_EQ(result["player"]["missedHits"], 3);
+    EXPECT_EQ(result["score"], 0);
+}
+
+TEST_F(GameHeadlessTest, PressesAtChosenOffsetsGetTheirRatings) {
+    // On time, 150 ms late and 250 ms early: Sick, Good, Bad.
+    const json result = Result({"--input", Script("4000 0 down\n4050 0 up\n5150 1 down\n5200 1 up\n5750 2 down  # early\n5800 2 up\n").string()});
+    EXPECT_EQ(result["player"]["totalSicks"], 1);
+    EXPECT_EQ(result["player"]["totalGoods"], 1);
+    EXPECT_EQ(result["player"]["totalBads"], 1);
+    EXPECT_EQ(result["player"]["missedHits"], 0);
+}
+
+TEST_F(GameHeadlessTest, AMalformedScriptIsRefusedWithItsLine) {
+    const auto run = Run({"--input", Script("1000 0 down\n1200 5 up\n").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+}
+
+}  // namespace
