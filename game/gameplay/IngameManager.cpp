@@ -4,6 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Wait.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
 
@@ -39,8 +40,9 @@ void IngameManager::OnStateChanged(GameState current, GameState last, const std:
     }
 }
 
-// The stage decorations are set up by the battle scene itself from the current song.
 engine::Routine IngameManager::DOInitGame() {
+    if (const DataManager::SceneEntry song = DataManager::CurrentScene(); song && setupStage)
+        setupStage(song->background, song->backgroundOffset);
     if (!Song::instance) co_return;
     co_await Song::instance->DoLoadAsset();
     co_await engine::Wait::NextFrame();

@@ -1,12 +1,16 @@
 // Moves a song from loading to the count-down along the game states.
 #pragma once
 
-// Scene wiring: none; it drives the conductor (Song::instance) and posts the count-down.
+// Scene wiring: setupStage (optional), which dresses the stage for the song; the manager
+// drives the conductor (Song::instance) and posts the count-down.
 
 #include <any>
+#include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/flow/GameState.h"
 
 namespace game {
@@ -15,6 +19,9 @@ namespace game {
 // counts 3, 2, 1, 0 (OnGameReady) one game second apart and starts the song.
 class IngameManager : public engine::Component {
 public:
+    // Called on Init with the current song's background and its offset.
+    std::function<void(const std::string& background, engine::Vector2 offset)> setupStage;  // scene
+
     // Data of Ready and Play: a boxed bool revive flag; anything else counts as false.
     static bool ReviveFlag(const std::any& data);
 

@@ -48,7 +48,13 @@ protected:
 };
 
 TEST_F(IngameManagerTest, InitLoadsAndPreparesTheSongThenReadyPlaysAfterARealSecondAndCountsDown) {
-    AddManager();
+    scene_.meta().background = "stages/rooftop";
+    scene_.meta().backgroundOffset = {0.5f, -1.0f};
+    std::string stage;
+    engine::GameObject::Create("IngameManager").AddComponent<game::IngameManager>().setupStage =
+        [&stage](const std::string& background, engine::Vector2 offset) {
+            stage = background + " " + offset.ToString();
+        };
     GameStateManager::LoadGame();
     GameStateManager::Init();
     // The audio is read and decoded on worker threads: real time between frames.
@@ -57,6 +63,7 @@ TEST_F(IngameManagerTest, InitLoadsAndPreparesTheSongThenReadyPlaysAfterARealSec
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_TRUE(game::Song::InitSongDone);
+    EXPECT_EQ(stage, "stages/rooftop " + engine::Vector2(0.5f, -1.0f).ToString());
     EXPECT_TRUE(scene_.song().songSetupDone);
     EXPECT_FALSE(scene_.song().songStarted);
 
