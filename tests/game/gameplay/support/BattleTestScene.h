@@ -74,6 +74,7 @@ struct SongFiles {
     std::string easy;
     std::string hard;
     double musicSeconds = 61.0;
+    bool music = true;
     bool voices = true;
 };
 
@@ -125,8 +126,8 @@ public:
         return done();
     }
 
-    // Loads the audio and prepares the chart as the in-game manager does on Init.
-    void Prepare() {
+    // Runs the audio load to its end, as the in-game manager does on Init.
+    void Load() {
         game::GameStateManager::Init();
         const engine::Coroutine loading = song_->StartCoroutine(song_->DoLoadAsset());
         // Reading and decoding run on worker threads: give them real time between frames.
@@ -135,6 +136,12 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_FALSE(loading.IsRunning()) << "the song's audio did not load";
+    }
+
+    // Loads the audio and prepares the chart.
+    void Prepare() {
+        Load();
+        if (testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(game::Song::IsLoadAssetDone());
         Step();
         song_->InitPlay();
@@ -187,9 +194,7 @@ public:
     game::NoteObjectPool& tapPool(int lane) { return *tapPools_[static_cast<std::size_t>(lane)]; }
     game::NoteObjectPool& holdPool() { return *holdPool_; }
 
-private:
-    engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(app_.clock()); }
-
+    // A quiet tone of `seconds`, as the song's audio files are.
     static void WriteOgg(const std::filesystem::path& file, double seconds) {
         constexpr int rate = 8000;
         std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
@@ -198,11 +203,14 @@ private:
         testing_support::WriteFile(file, std::string(bytes.begin(), bytes.end()));
     }
 
+private:
+    engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(app_.clock()); }
+
     void WriteSong(const SongFiles& files) {
         const std::filesystem::path folder = temp_.path() / "assets" / kFolder;
         std::filesystem::create_directories(folder);
         std::filesystem::create_directories(temp_.path() / "data");
-        WriteOgg(folder / "Test Song_Inst.ogg", files.musicSeconds);
+        if (files.music) WriteOgg(folder / "Test Song_Inst.ogg", files.musicSeconds);
         if (files.voices) WriteOgg(folder / "Test Song_Voices.ogg", files.musicSeconds);
         const auto chart = [&folder](const std::string& stem, const std::string& text) {
             if (!text.empty()) testing_support::WriteFile(folder / (stem + ".json"), text);
