@@ -16,14 +16,13 @@ void ButtonKeyInputHandler::OnKeyInputPressed() {
     onPressed = true;
     AnimateNote("Pressed");
     if (Player* player = Player::instance) player->OnInputNoteHoldHandler(index, true);
-    if (_holdRoutine) StopCoroutine(_holdRoutine);
+    StopHold();
     _holdRoutine = StartCoroutine(DoHold());
 }
 
 void ButtonKeyInputHandler::OnKeyReleased() {
     onPressed = false;
-    if (_holdRoutine) StopCoroutine(_holdRoutine);
-    _holdRoutine = {};
+    StopHold();
     AnimateNote("Normal");
 }
 
@@ -51,8 +50,10 @@ engine::Routine ButtonKeyInputHandler::DoHold() {
     }
 }
 
-void ButtonKeyInputHandler::OnDisable() {
-    // Routines only stop with their object; a disabled button must not go on collecting.
+// Routines only stop with their object; a disabled button must not go on collecting.
+void ButtonKeyInputHandler::OnDisable() { StopHold(); }
+
+void ButtonKeyInputHandler::StopHold() {
     if (_holdRoutine) StopCoroutine(_holdRoutine);
     _holdRoutine = {};
 }

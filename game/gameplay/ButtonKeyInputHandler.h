@@ -39,6 +39,7 @@ protected:
 
 private:
     engine::Routine DoHold();
+    void StopHold();
 
     engine::Coroutine _holdRoutine;
 };

@@ -7,6 +7,7 @@
 #include "game/gameplay/ButtonKeyInputHandler.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace game {
@@ -36,7 +37,7 @@ ButtonKeyInputHandler* ButtonAt(engine::Vector2 screen) {
 
 void InputController::Update() {
     DrivePointer();
-    DriveKeys(engine::Object::FindObjectsOfType<ButtonKeyInputHandler>());
+    DriveKeys();
 }
 
 void InputController::DrivePointer() {
@@ -50,24 +51,33 @@ void InputController::DrivePointer() {
     ButtonKeyInputHandler* button = ButtonAt(*pointer);
     if (!button) return;
     button->OnKeyInputPressed();
-    if (std::find(_pointerPressed.begin(), _pointerPressed.end(), engine::ObjectRef<ButtonKeyInputHandler>(button)) ==
-        _pointerPressed.end())
-        _pointerPressed.emplace_back(button);
+    const engine::ObjectRef<ButtonKeyInputHandler> ref(button);
+    if (std::find(_pointerPressed.begin(), _pointerPressed.end(), ref) == _pointerPressed.end())
+        _pointerPressed.push_back(ref);
 }
 
-void InputController::DriveKeys(const std::vector<ButtonKeyInputHandler*>& buttons) {
-    for (std::size_t lane = 0; lane < keybinds.primary4K.size(); ++lane) {
+void InputController::DriveKeys() {
+    struct Edge {
+        bool down = false;
+        bool released = false;
+    };
+    std::array<Edge, 4> edges{};
+    bool any = false;
+    for (std::size_t lane = 0; lane < edges.size(); ++lane) {
         const std::string& primary = keybinds.primary4K[lane];
         const std::string& secondary = keybinds.secondary4K[lane];
-        const bool down = engine::Input::GetKeyDown(primary) || engine::Input::GetKeyDown(secondary);
-        const bool released = (engine::Input::GetKeyUp(primary) || engine::Input::GetKeyUp(secondary)) &&
-                              !engine::Input::GetKey(primary) && !engine::Input::GetKey(secondary);
-        if (!down && !released) continue;
-        for (ButtonKeyInputHandler* button : buttons) {
-            if (button->index != static_cast<std::int32_t>(lane)) continue;
-            if (down) button->OnKeyInputPressed();
-            if (released) button->OnKeyReleased();
-        }
+        edges[lane].down = engine::Input::GetKeyDown(primary) || engine::Input::GetKeyDown(secondary);
+        edges[lane].released = (engine::Input::GetKeyUp(primary) || engine::Input::GetKeyUp(secondary)) &&
+                               !engine::Input::GetKey(primary) && !engine::Input::GetKey(secondary);
+        any = any || edges[lane].down || edges[lane].released;
+    }
+    // Looked up only when a key moved: the scene holds many pooled objects.
+    if (!any) return;
+    for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>()) {
+        if (button->index < 0 || button->index >= static_cast<std::int32_t>(edges.size())) continue;
+        const Edge& edge = edges[static_cast<std::size_t>(button->index)];
+        if (edge.down) button->OnKeyInputPressed();
+        if (edge.released) button->OnKeyReleased();
     }
 }
 

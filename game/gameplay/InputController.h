@@ -24,7 +24,7 @@ protected:
 
 private:
     void DrivePointer();
-    void DriveKeys(const std::vector<ButtonKeyInputHandler*>& buttons);
+    void DriveKeys();
 
     std::vector<engine::ObjectRef<ButtonKeyInputHandler>> _pointerPressed;
 };
