@@ -83,15 +83,10 @@ std::string StatusName(FileStatus status) {
     return std::to_string(static_cast<int>(status));
 }
 
-// A packaged resource name stays inside the assets folder: no empty, "." or ".." segment.
+// A packaged resource name must not lead out of the assets folder.
 bool StaysInside(std::string_view name) {
-    if (name.empty()) return false;
-    for (std::size_t start = 0;;) {
-        const std::size_t slash = name.find('/', start);
-        if (!engine::IsPlainFileName(name.substr(start, slash - start))) return false;
-        if (slash == std::string_view::npos) return true;
-        start = slash + 1;
-    }
+    const fs::path relative = fs::path(name).lexically_normal();
+    return !name.empty() && relative.is_relative() && !relative.empty() && *relative.begin() != "..";
 }
 
 bool IsRegularFile(const fs::path& path) {
@@ -302,25 +297,27 @@ void Song::InitPlay() {
     if (!meta) return;
 
     // A second preparation in the same battle replaces the singers instead of stacking them.
-    for (engine::ObjectRef<SpinAnimController>* created : {&mainAnimController, &enemyAnimController}) {
-        if (SpinAnimController* controller = created->get(); controller && controller != girlFriendAnimController.get())
-            engine::Object::Destroy(controller->gameObject());
+    for (engine::ObjectRef<engine::GameObject>* created : {&_mainCharacter, &_enemyCharacter}) {
+        if (engine::GameObject* character = created->get()) engine::Object::Destroy(*character);
         created->Reset();
     }
+    mainAnimController.Reset();
+    enemyAnimController.Reset();
 
     const std::string opponent = ToLower(meta->enemyName);
     if (opponent == "gf" || opponent == "girlfriend") {
         isTutorialSong = true;
         enemyAnimController = girlFriendAnimController;
     } else {
-        if (engine::GameObject* enemy = CreateCharacter(meta->characterTemplate, enemyTf.get(), meta->characterPositionOffset))
+        _enemyCharacter = CreateCharacter(meta->characterTemplate, enemyTf.get(), meta->characterPositionOffset);
+        if (engine::GameObject* enemy = _enemyCharacter.get())
             enemyAnimController = enemy->GetComponentInChildren<SpinAnimController>();
         SetPose(enemyAnimController, eCharacterState::Idle);
         isTutorialSong = false;
         enemyName = meta->enemyName;
     }
-    if (engine::GameObject* main = CreateCharacter(meta->mainTemplate, mainTf.get(), meta->mainPositionOffset))
-        mainAnimController = main->GetComponentInChildren<SpinAnimController>();
+    _mainCharacter = CreateCharacter(meta->mainTemplate, mainTf.get(), meta->mainPositionOffset);
+    if (engine::GameObject* main = _mainCharacter.get()) mainAnimController = main->GetComponentInChildren<SpinAnimController>();
     SetPose(mainAnimController, eCharacterState::Idle);
 
     if (SpinAnimController* girlfriend = girlFriendAnimController.get()) girlfriend->gameObject().SetActive(!meta->isModified);

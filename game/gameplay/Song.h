@@ -250,6 +250,9 @@ private:
     std::optional<std::string> LoadChartText(const std::string& path) const;
     void SaveBestScore();
 
+    // The singers this conductor created, replaced by the next preparation.
+    engine::ObjectRef<engine::GameObject> _mainCharacter;
+    engine::ObjectRef<engine::GameObject> _enemyCharacter;
     // Kept empty for lanes outside 0–3.
     LaneList _noLane;
     std::minstd_rand _missRandom{std::random_device{}()};

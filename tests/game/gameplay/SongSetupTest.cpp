@@ -81,6 +81,19 @@ TEST(SongSetupTest, AChartThatCannotBeBuiltNeverGetsReady) {
     EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Init);
 }
 
+TEST(SongSetupTest, AChartOutsideThePackagedResourcesIsRefused) {
+    BattleTestScene scene(SongFiles::Normal(Notes(1)));
+    scene.Load();
+    testing_support::WriteFile(scene.temp().path() / "outside.json", Notes(2));
+    scene.meta().songFolderDir = "songs/../..";
+    scene.meta().songName = "Outside";
+    engine::LogCapture log;
+    scene.song().InitPlay();
+    EXPECT_FALSE(game::Song::InitSongDone);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Song] Chart name \"songs/../../outside\" refused"));
+    EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Idle);
+}
+
 TEST(SongSetupTest, NoChartAtAllReturnsToIdle) {
     BattleTestScene scene(SongFiles{});
     scene.Load();
