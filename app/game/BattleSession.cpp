@@ -1,4 +1,4 @@
-// Boots the game, loads the battle on the chosen song and walks it from tap-to-play to the result.
+// Boots the game, loads the battle on the chosen song, taps to play and reads the result.
 #include "app/game/BattleSession.h"
 
 #include <algorithm>
@@ -15,16 +15,15 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppPaths.h"
-#include "engine/ui/Text.h"
-#include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameStatisticsManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/ButtonKeyInputHandler.h"
 #include "game/gameplay/Song.h"
+#include "game/gameplay/UI_Ingame.h"
+#include "game/ui/UIAnimStatus.h"
 #include "game/scenes/GameHost.h"
 #include "game/scenes/SceneNames.h"
 
@@ -100,7 +99,8 @@ nlohmann::json StatJson(const PlayerStat& s) {
             {"totalShits", s.totalShits}};
 }
 
-// The walk from a prepared song to the music: tap, Ready, one second, Play, the count-down.
+// What the content loader does for a battle: enter Init, offer the tap-to-play panel once the
+// song is prepared, and tap it (Space, or at once headless); the in-game manager does the rest.
 class Director {
 public:
     Director(GameHost& host, const BattleSession::Options& options) : host_(host), options_(options) {}
@@ -111,46 +111,23 @@ public:
         switch (stage_) {
             case Stage::Load:
                 GameStateManager::Init();
-                song->StartCoroutine(song->DoLoadAsset());
-                stage_ = Stage::Loading;
-                break;
-            case Stage::Loading:
-                if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
-                if (Song::IsLoadAssetDone()) {
-                    song->InitPlay();
-                    stage_ = Stage::Preparing;
-                }
+                stage_ = Stage::Preparing;
                 break;
             case Stage::Preparing:
                 if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
-                if (Song::InitSongDone) stage_ = Stage::WaitTap;
+                if (Song::InitSongDone) {
+                    UI_Ingame::ShowPanelTapToPlay();
+                    stage_ = Stage::WaitTap;
+                }
                 break;
             case Stage::WaitTap:
-                if (options_.headless || engine::Input::GetKeyDown("Space") || engine::Input::GetMouseButtonDown(0)) {
-                    GameStateManager::Ready(false);
-                    song->ShowInputKeys();
-                    Wait(1.0);
-                    stage_ = Stage::Ready;
-                }
-                break;
-            case Stage::Ready:
-                if (!Waited()) break;
-                GameStateManager::Play(false);
-                count_ = 3;
-                Count();
-                stage_ = Stage::CountDown;
-                break;
-            case Stage::CountDown:
-                if (!Waited()) break;
-                --count_;
-                Count();
-                if (count_ == 0) {
-                    song->StartSong();
+                if (GameStateManager::CurrentState() != GameState::Init) {
                     stage_ = Stage::Playing;
+                    break;
                 }
+                if (TapOffered() && (options_.headless || engine::Input::GetKeyDown("Space"))) UI_Ingame::instance->OnTapToPlay();
                 break;
             case Stage::Playing:
-                if (Waited()) SetCountdownText("");
                 ApplyReplay(*song);
                 if (song->songStarted) started_ = true;
                 if (started_ && !song->songSetupDone) stage_ = Stage::Ended;
@@ -165,20 +142,11 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    enum class Stage { Load, Loading, Preparing, WaitTap, Ready, CountDown, Playing, Ended };
+    enum class Stage { Load, Preparing, WaitTap, Playing, Ended };
 
-    void Wait(double seconds) { until_ = engine::Time::time() + seconds - 1e-6; }
-    bool Waited() const { return engine::Time::time() >= until_; }
-
-    void Count() {
-        PostEvent(*Song::instance, EventID::OnGameReady, count_);
-        SetCountdownText(count_ == 0 ? "GO!" : std::to_string(count_));
-        Wait(1.0);
-    }
-
-    static void SetCountdownText(const std::string& text) {
-        if (engine::GameObject* object = engine::GameObject::Find("HUD/Countdown"))
-            if (auto* label = object->GetComponent<engine::Text>()) label->SetText(text);
+    static bool TapOffered() {
+        const UI_Ingame* screen = UI_Ingame::instance;
+        return screen && screen->uiAnimTapToPlay && screen->uiAnimTapToPlay->Status() == UIAnimStatus::IsShow;
     }
 
     void ApplyReplay(Song& song) {
@@ -200,8 +168,6 @@ private:
     GameHost& host_;
     const BattleSession::Options& options_;
     Stage stage_ = Stage::Load;
-    double until_ = 0.0;
-    int count_ = 0;
     std::size_t next_ = 0;
     bool started_ = false;
     bool failed_ = false;

@@ -22,6 +22,7 @@
 #include "game/fx/NoteHitEffect.h"
 #include "game/gameplay/ButtonKeyInputHandler.h"
 #include "game/gameplay/ComboCountObject.h"
+#include "game/gameplay/IngameManager.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/NoteObject.h"
 #include "game/gameplay/NoteObjectPool.h"
@@ -30,8 +31,13 @@
 #include "game/gameplay/RatingObject.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/SpinAnimController.h"
+#include "game/gameplay/UIInGame.h"
+#include "game/gameplay/UIPerfectToast.h"
+#include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/BattleArt.h"
-#include "game/scenes/BattleHud.h"
+#include "game/scenes/PauseAnimPanel.h"
+#include "game/ui/PopupMes.h"
+#include "game/ui/UIAnimation.h"
 
 namespace game {
 
@@ -256,56 +262,130 @@ engine::Image& Picture(GameObject& parent, const std::string& name, const std::o
     return image;
 }
 
-GameObject& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint) {
+// A centred box with a title and a hint, shown and hidden by its UI animation.
+UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint,
+                   const char* icon) {
     GameObject& panel = Child(canvas, name);
     Rect(panel, {0.5f, 0.5f}, {0.0f, 120.0f}, {720.0f, 560.0f});
     panel.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
     Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 110.0f}, {660.0f, 140.0f}, 92, title);
     Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 120.0f}, 38, hint).SetColor(Color::FromBytes(215, 200, 255));
-    Picture(panel, "Icon", art.Sprite(name == "PausePanel" ? "ui/button_pause" : "ui/button_play"), {0.5f, 0.5f}, {0.0f, -170.0f}, {150.0f, 150.0f});
-    return panel;
+    Picture(panel, "Icon", art.Sprite(icon), {0.5f, 0.5f}, {0.0f, -170.0f}, {150.0f, 150.0f});
+    return panel.AddComponent<UIAnimation>();
 }
 
-void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta) {
+engine::Button& TextButton(GameObject& parent, BattleArt& art, const std::string& name, Vector2 position, engine::Text*& content) {
+    GameObject& object = Child(parent, name);
+    Rect(object, {0.5f, 0.5f}, position, {260.0f, 110.0f});
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(art.Sprite("ui/panel"));
+    image.SetColor(Color::FromBytes(120, 90, 200));
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    content = &Label(object, "Text", {0.5f, 0.5f}, {}, {240.0f, 100.0f}, 48, "");
+    return button;
+}
+
+// The general message box, such as the back button's quit question.
+void BuildPopup(GameObject& canvas, BattleArt& art) {
+    GameObject& box = Child(canvas, "PopupMes");
+    Rect(box, {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 520.0f});
+    box.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
+    auto& popup = box.AddComponent<PopupMes>();
+    popup.anim.Reset(&box.AddComponent<UIAnimation>());
+    popup.title.Reset(&Label(box, "Title", {0.5f, 0.5f}, {0.0f, 150.0f}, {700.0f, 120.0f}, 84, ""));
+    popup.message.Reset(&Label(box, "Message", {0.5f, 0.5f}, {0.0f, 10.0f}, {680.0f, 140.0f}, 42, ""));
+    popup.message->SetColor(Color::FromBytes(215, 200, 255));
+    engine::Text* confirmText = nullptr;
+    engine::Text* cancelText = nullptr;
+    popup.confirmButton.Reset(&TextButton(box, art, "ConfirmButton", {-170.0f, -160.0f}, confirmText));
+    popup.cancelButton.Reset(&TextButton(box, art, "CancelButton", {170.0f, -160.0f}, cancelText));
+    popup.confirmButtonContent.Reset(confirmText);
+    popup.cancelButtonContent.Reset(cancelText);
+}
+
+constexpr const char* kIcons[] = {"icons/boyfriend", "icons/girlfriend", "icons/luna", "icons/volt", "icons/nitro"};
+
+void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta, engine::Transform& backdrop) {
     GameObject& canvasObject = scene.CreateGameObject("HUD");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(10);
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
     scaler.SetMatchWidthOrHeight(0.5f);
-    auto& hud = canvasObject.AddComponent<BattleHud>();
+    auto& hud = canvasObject.AddComponent<UI_Ingame>();
 
     const Vector2 top{0.5f, 1.0f};
     Picture(canvasObject, "HealthFrame", art.Sprite("ui/healthbar_frame"), top, {0.0f, -150.0f}, {640.0f, 46.0f});
+    GameObject& bar = Child(canvasObject, "HealthBar");
+    Rect(bar, top, {0.0f, -150.0f}, {600.0f, 28.0f});
     for (int side = 0; side < 2; ++side) {
-        auto& fill = Picture(canvasObject, side == 0 ? "OpponentFill" : "PlayerFill", art.Sprite("ui/healthbar_fill"), top, {0.0f, -150.0f}, {600.0f, 28.0f});
+        auto& fill = Picture(bar, side == 0 ? "OpponentFill" : "PlayerFill", art.Sprite("ui/healthbar_fill"), {0.5f, 0.5f}, {}, {600.0f, 28.0f});
         fill.SetType(engine::Image::Type::Filled);
         fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
         fill.SetFillOrigin(side == 0 ? engine::Image::OriginHorizontal::Left : engine::Image::OriginHorizontal::Right);
         fill.SetFillAmount(0.5f);
         fill.SetColor(side == 0 ? Color::FromBytes(190, 90, 255) : Color::FromBytes(60, 220, 140));
-        (side == 0 ? hud.opponentFill : hud.playerFill).Reset(&fill);
+        (side == 0 ? hud._enemyHealthFill : hud._bfHealthFill).Reset(&fill);
     }
-    GameObject& icons = Child(canvasObject, "Icons");
-    hud.icons.Reset(&Rect(icons, top, {0.0f, -150.0f}, {10.0f, 10.0f}));
-    const std::string opponentIcon = meta && !meta->icon.empty() ? meta->icon : "icons/luna";
-    Picture(icons, "OpponentIcon", art.Sprite(opponentIcon), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f});
+    // The icons ride from the bar's right end, where the player's fill starts.
+    GameObject& icons = Child(bar, "Icons");
+    hud._iconsContainer.Reset(&Rect(icons, {1.0f, 0.5f}, {-300.0f, 0.0f}, {10.0f, 10.0f}));
+    hud._iconWidth = 124.0f;
+    for (const char* icon : kIcons)
+        if (auto sprite = art.Sprite(icon)) hud.iconSprites.emplace(icon, *sprite);
+    if (meta && !meta->icon.empty() && !hud.iconSprites.contains(meta->icon))
+        if (auto sprite = art.Sprite(meta->icon)) hud.iconSprites.emplace(meta->icon, *sprite);
+    hud._player2Icon.Reset(&Picture(icons, "OpponentIcon", art.Sprite("icons/luna"), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f}));
     Picture(icons, "PlayerIcon", art.Sprite("icons/boyfriend"), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
-    hud.score.Reset(&Label(canvasObject, "Score", top, {0.0f, -250.0f}, {700.0f, 70.0f}, 46, "SCORE 0"));
-    hud.timeLeft.Reset(&Label(canvasObject, "TimeLeft", {1.0f, 1.0f}, {-260.0f, -70.0f}, {200.0f, 60.0f}, 44, "00:00"));
+    Label(canvasObject, "ScoreTitle", top, {0.0f, -232.0f}, {300.0f, 44.0f}, 30, "SCORE").SetColor(Color::FromBytes(215, 200, 255));
+    hud._point.Reset(&Label(canvasObject, "Score", top, {0.0f, -278.0f}, {700.0f, 64.0f}, 50, "0"));
+    hud._timeLeftText.Reset(&Label(canvasObject, "TimeLeft", {1.0f, 1.0f}, {-260.0f, -70.0f}, {200.0f, 60.0f}, 44, "00:00"));
     const std::string title = meta ? meta->songName : std::string();
-    Label(canvasObject, "SongTitle", {0.0f, 1.0f}, {240.0f, -70.0f}, {420.0f, 60.0f}, 40, title, engine::TextAnchor::MiddleLeft)
+    Label(canvasObject, "SongTitle", {0.0f, 1.0f}, {380.0f, -70.0f}, {420.0f, 60.0f}, 40, title, engine::TextAnchor::MiddleLeft)
         .SetColor(Color::FromBytes(255, 230, 150));
+    auto& tutorial = Label(canvasObject, "Tutorial", {0.5f, 0.5f}, {0.0f, 430.0f}, {980.0f, 120.0f}, 54, "");
+    tutorial.gameObject().SetActive(false);
+    hud.txt_Tutorial.Reset(&tutorial);
+
+    GameObject& back = Child(canvasObject, "BackButton");
+    Rect(back, {0.0f, 1.0f}, {80.0f, -74.0f}, {110.0f, 110.0f});
+    auto& backImage = back.AddComponent<engine::Image>();
+    backImage.SetSprite(art.Sprite("ui/button_back"));
+    auto& backButton = back.AddComponent<engine::Button>();
+    backButton.SetTargetGraphic(&backImage);
+    canvasObject.AddComponent<UIInGame>().backButton.Reset(&backButton);
     GameObject& pause = Child(canvasObject, "PauseButton");
     Rect(pause, {1.0f, 1.0f}, {-80.0f, -74.0f}, {110.0f, 110.0f});
     pause.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/button_pause"));
     song._pauseButton.Reset(&pause.AddComponent<engine::Button>());
-    Label(canvasObject, "Countdown", {0.5f, 0.5f}, {0.0f, 200.0f}, {800.0f, 300.0f}, 220, "").SetColor(Color::FromBytes(255, 236, 120));
-    hud.tapToPlay.Reset(&Panel(canvasObject, art, "TapToPlay", "TAP TO PLAY", "Arrows or A S W D to sing\nSpace to start, Return to pause"));
-    GameObject& paused = Panel(canvasObject, art, "PausePanel", "PAUSED", "Return to resume\nEscape to quit");
-    paused.SetActive(false);
-    hud.pausePanel.Reset(&paused);
+
+    auto& countdown = Label(canvasObject, "PerfectToast", {0.5f, 0.5f}, {0.0f, 200.0f}, {800.0f, 300.0f}, 220, "");
+    countdown.SetColor(Color::FromBytes(255, 236, 120));
+    auto& toast = countdown.gameObject().AddComponent<UIPerfectToast>();
+    toast.textMes.Reset(&countdown);
+    toast.textMesRectTransform.Reset(&countdown.rectTransform());
+
+    UIAnimation& tapToPlay = Panel(canvasObject, art, "TapToPlay", "TAP TO PLAY", "Arrows or A S W D to sing\nSpace to start, Return to pause",
+                                   "ui/button_play");
+    auto& tapButton = tapToPlay.gameObject().AddComponent<engine::Button>();
+    tapButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&hud, &UI_Ingame::OnTapToPlay));
+    hud.uiAnimTapToPlay.Reset(&tapToPlay);
+    auto& pausePanel = canvasObject.AddComponent<PauseAnimPanel>();
+    pausePanel.anim.Reset(&Panel(canvasObject, art, "PausePanel", "PAUSED", "Return to resume\nEscape to quit", "ui/button_pause"));
+    BuildPopup(canvasObject, art);
     song._uiIngame = &hud;
-    song.uiPauseAnim = &hud;
+    song.uiPauseAnim = &pausePanel;
+
+    // The manager dresses the stage and readies the screen on Init, before the song's first score.
+    GameObject& managerObject = scene.CreateGameObject("IngameManager");
+    auto& manager = managerObject.AddComponent<IngameManager>();
+    const engine::ObjectRef<UI_Ingame> screen(&hud);
+    const engine::ObjectRef<engine::Transform> stage(&backdrop);
+    const Vector3 home = backdrop.localPosition();
+    manager.setupStage = [screen, stage, home](const std::string&, Vector2 offset) {
+        if (stage) stage->SetLocalPosition({home.x + offset.x, home.y + offset.y, home.z});
+        if (screen) screen->Init();
+    };
 }
 
 }  // namespace
@@ -323,7 +403,8 @@ void BattleScene::Build(engine::Scene& scene) {
 
     const std::string background = meta && !meta->background.empty() ? meta->background : "backgrounds/starlight";
     GameObject& stage = scene.CreateGameObject("Stage");
-    AddSprite(Child(stage, "Backdrop", {0.0f, kCameraY, 30.0f}), art.Sprite(background, {0.5f, 0.5f}, 96.0f), Backdrop);
+    GameObject& backdrop = Child(stage, "Backdrop", {0.0f, kCameraY, 30.0f});
+    AddSprite(backdrop, art.Sprite(background, {0.5f, 0.5f}, 96.0f), Backdrop);
     AddSprite(Child(stage, "Speakers", {0.0f, 8.4f, 25.0f}), art.Sprite("stage/speakers", {0.5f, 0.0f}, 100.0f), Props);
 
     GameObject& conductor = scene.CreateGameObject("Song");
@@ -387,7 +468,7 @@ void BattleScene::Build(engine::Scene& scene) {
     song.tutHandTf.Reset(&hand.transform());
 
     BuildEffects(song, scene, art);
-    BuildHud(song, scene, art, meta.get());
+    BuildHud(song, scene, art, meta.get(), backdrop.transform());
 
     GameObject& input = scene.CreateGameObject("Input");
     input.AddComponent<Player>().song.Reset(&song);
