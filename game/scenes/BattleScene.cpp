@@ -30,9 +30,11 @@
 #include "game/gameplay/RatingEffectManager.h"
 #include "game/gameplay/RatingObject.h"
 #include "game/gameplay/Song.h"
+#include "game/gameplay/SpectrumExtend.h"
 #include "game/gameplay/SpinAnimController.h"
 #include "game/gameplay/UIInGame.h"
 #include "game/gameplay/UIPerfectToast.h"
+#include "game/gameplay/UISpeaker.h"
 #include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/PauseAnimPanel.h"
@@ -405,7 +407,9 @@ void BattleScene::Build(engine::Scene& scene) {
     GameObject& stage = scene.CreateGameObject("Stage");
     GameObject& backdrop = Child(stage, "Backdrop", {0.0f, kCameraY, 30.0f});
     AddSprite(backdrop, art.Sprite(background, {0.5f, 0.5f}, 96.0f), Backdrop);
-    AddSprite(Child(stage, "Speakers", {0.0f, 8.4f, 25.0f}), art.Sprite("stage/speakers", {0.5f, 0.0f}, 100.0f), Props);
+    GameObject& speakers = Child(stage, "Speakers", {0.0f, 8.4f, 25.0f});
+    AddSprite(speakers, art.Sprite("stage/speakers", {0.5f, 0.0f}, 100.0f), Props);
+    speakers.AddComponent<UISpeaker>();
 
     GameObject& conductor = scene.CreateGameObject("Song");
     conductor.SetActive(false);
@@ -416,7 +420,10 @@ void BattleScene::Build(engine::Scene& scene) {
     song.NoteColors.assign(kLaneColors.begin(), kLaneColors.end());
     for (const char* name : {"Instrumental", "Vocals", "Oops"}) {
         auto& source = Child(conductor, name).AddComponent<engine::AudioSourceComponent>();
-        if (std::string(name) == "Instrumental") song.musicSources.emplace_back(&source);
+        if (std::string(name) == "Instrumental") {
+            song.musicSources.emplace_back(&source);
+            source.gameObject().AddComponent<SpectrumExtend>().audioSource.Reset(&source);
+        }
         if (std::string(name) == "Vocals") song.vocalSource.Reset(&source);
         if (std::string(name) == "Oops") song.oopsSource.Reset(&source);
     }
