@@ -1,0 +1,113 @@
+// The battle scene's in-game screen under the in-game manager: tap-to-play, count-down, pause panel and quit question.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameStateManager.h"
+#include "game/gameplay/Song.h"
+#include "game/gameplay/UIInGame.h"
+#include "game/gameplay/UIPerfectToast.h"
+#include "game/gameplay/UI_Ingame.h"
+#include "game/scenes/PauseAnimPanel.h"
+#include "game/scenes/SceneNames.h"
+#include "game/ui/PopupMes.h"
+#include "tests/game/scenes/HostFixture.h"
+
+namespace {
+
+using game::UIAnimStatus;
+
+class BattleScene : public testing_support::HostTest {
+protected:
+    // Loads the battle on the built-in song and enters Init as the content loader does.
+    void Prepare() {
+        // Outlives the host and the sources it holds.
+        static engine::AudioDevice audio(engine::AudioDeviceMode::Loopback);
+        ASSERT_TRUE(Boot());
+        for (const auto& entry : game::DataManager::ScenesAsset->list)
+            if (entry && entry->songName == "Starlight") game::DataManager::set_CurrentScene(entry);
+        ASSERT_NE(game::DataManager::CurrentScene(), nullptr);
+        game::DataManager::currentDifficult = "normal";
+        host().app().sceneManager().LoadScene(game::scenes::kBattle, engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(host().StepUntil([] { return game::Song::instance && game::UI_Ingame::instance; }, 30));
+        game::GameStateManager::Init();
+        // The music decodes on a worker in real time while the manual clock races ahead.
+        ASSERT_TRUE(host().StepUntil([] { return game::Song::InitSongDone; }, 60 * 60 * 10));
+    }
+
+    // Taps the offered panel and steps to the music, noting every text the big text showed.
+    std::vector<std::string> TapAndCountIn() {
+        game::UI_Ingame::ShowPanelTapToPlay();
+        const auto& panel = *game::UI_Ingame::instance->uiAnimTapToPlay;
+        EXPECT_TRUE(host().StepUntil([&] { return panel.Status() == UIAnimStatus::IsShow; }, 60));
+        game::UI_Ingame::instance->OnTapToPlay();
+        EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Ready);
+        std::vector<std::string> shown;
+        EXPECT_TRUE(host().StepUntil(
+            [&] {
+                const std::string text = game::UIPerfectToast::instance->textMes->text();
+                if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+                return game::Song::instance->songStarted;
+            },
+            60 * 10));
+        return shown;
+    }
+
+    // Only active objects are found.
+    static engine::GameObject& Object(const char* path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+};
+
+TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
+    Prepare();
+    const game::UI_Ingame& hud = *game::UI_Ingame::instance;
+    EXPECT_EQ(hud._timeLeftText->text(),
+              game::UI_Ingame::FormatTime(static_cast<std::int64_t>(std::floor(game::Song::instance->musicClip->length()))));
+    EXPECT_EQ(hud._point->text(), "0");
+    EXPECT_FLOAT_EQ(hud._healthWidth, 600.0f);
+    EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf()) << "offered only once the song is prepared";
+
+    EXPECT_EQ(TapAndCountIn(), (std::vector<std::string>{"3", "2", "1", "GO"}));
+    EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Play);
+    host().Step(30);
+    EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf());
+}
+
+TEST_F(BattleScene, ThePausePanelShowsWhileTheSongIsPausedAndLeavesOnResume) {
+    Prepare();
+    TapAndCountIn();
+    engine::GameObject& panel = Object("HUD").GetComponent<game::PauseAnimPanel>()->anim->gameObject();
+    EXPECT_FALSE(panel.activeSelf());
+    game::Song::instance->PauseSong();
+    host().Step(30);
+    EXPECT_TRUE(panel.activeSelf());
+    game::Song::instance->ContinueSong();
+    host().Step(30);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(BattleScene, TheBackButtonAsksWhetherToQuitOnlyWhilePlaying) {
+    Prepare();
+    engine::Button& back = *Object("HUD").GetComponent<game::UIInGame>()->backButton;
+    back.onClick().Invoke();
+    host().Step(30);
+    EXPECT_EQ(game::PopupMes::Status(), UIAnimStatus::IsHide) << "not in Init";
+
+    TapAndCountIn();
+    back.onClick().Invoke();
+    host().Step(30);
+    EXPECT_EQ(game::PopupMes::Status(), UIAnimStatus::IsShow);
+    EXPECT_EQ(game::PopupMes::instance->title->text(), "QUIT");
+    EXPECT_EQ(game::PopupMes::instance->message->text(), "Do you really want to quit?");
+    EXPECT_TRUE(game::Song::instance->songStarted) << "the song plays on under the question";
+}
+
+}  // namespace
