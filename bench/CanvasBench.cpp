@@ -91,11 +91,8 @@ BENCHMARK(BM_HudRaycast)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
     const double bare = reporter.Mean("BM_FrameWithoutUi");
     const double hud = reporter.Mean("BM_FrameWithHud");
     if (bare > 0.0 && hud > 0.0) {

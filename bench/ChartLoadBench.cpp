@@ -68,11 +68,8 @@ BENCHMARK(BM_DomParse)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
     const double load = reporter.Mean("BM_ChartLoad");
     const double dom = reporter.Mean("BM_DomParse");
     if (load > 0.0 && dom > 0.0) {

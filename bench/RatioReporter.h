@@ -46,4 +46,13 @@ private:
     std::map<std::string, std::pair<double, int>> iterations_;
 };
 
+// Runs the registered benchmarks through `reporter`; false when the arguments were not understood.
+inline bool RunBenchmarks(int argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 }  // namespace bench

@@ -150,11 +150,8 @@ std::optional<MonoTimes> RunMono() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
     const double save = reporter.Mean("BM_SaveFileSave");
     const double load = reporter.Mean("BM_SaveFileLoad");
     if (save <= 0.0 || load <= 0.0) return 0;
