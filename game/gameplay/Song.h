@@ -1,8 +1,9 @@
 // The conductor of the battle: loads and prepares a song, runs its clock, spawns its notes, scores and ends it.
 #pragma once
 
-// What the battle scene wires (fields marked "scene" below); everything visual is optional
-// and every reference is null-safe, so a test scene wires only what it looks at:
+// What the battle scene wires (fields marked "scene" below). Every reference is null-safe:
+// without lanes and pools no note spawns (an error names the lane), anything else missing is
+// simply not shown or heard, so a test scene wires only what it looks at.
 // - lanes: player1Notes / player2Notes (lane groups), the four lane markers of each side
 //   (player1NoteSprites / player2NoteSprites, Left Down Up Right: their height is the strum
 //   line of their lane), the eight lane anchors player1Left ... player2Right (their x and z
@@ -16,7 +17,8 @@
 //   objects by the resource names songs give, kept inactive);
 // - scoring: _ratingFXManager, sickSprite / goodSprite / badSprite / shitSprite;
 // - screens: _uiIngame, uiPauseAnim, _pauseButton, tutHandTf.
-// Player, the four ButtonKeyInputHandler lane buttons and InputController live beside it.
+// Beside it: Player, the four ButtonKeyInputHandler lane buttons (index 0-3, a BoxCollider2D
+// each for the pointer) and InputController (pointer and lane keys).
 
 #include "engine/audio/AudioBuffer.h"
 #include "engine/audio/AudioSourceComponent.h"
