@@ -2,11 +2,13 @@
 #include "app/game/BattleSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include <unistd.h>
 
@@ -138,6 +140,9 @@ public:
         if (!options_.headless) Keys(*song);
     }
 
+    // Past the tap-to-play panel: counting down, playing or ended.
+    bool tapped() const { return stage_ == Stage::Playing || stage_ == Stage::Ended; }
+    bool preparing() const { return stage_ == Stage::Load || stage_ == Stage::Preparing; }
     bool ended() const { return stage_ == Stage::Ended; }
     bool failed() const { return failed_; }
 
@@ -173,7 +178,87 @@ private:
     bool failed_ = false;
 };
 
-nlohmann::json Result() {
+}  // namespace
+
+struct BattleSession::State {
+    explicit State(Options chosen)
+        : options(std::move(chosen)),
+          overlay(options.songFolder),
+          audio(options.headless ? engine::AudioDeviceMode::Loopback : engine::AudioDeviceMode::Default),
+          host(options.headless ? GameHost::ClockKind::Manual : GameHost::ClockKind::Real),
+          director(host, options) {}
+
+    Options options;
+    ResourceOverlay overlay;
+    engine::AudioDevice audio;
+    GameHost host;
+    Director director;
+    std::size_t shot = 0;
+};
+
+BattleSession::BattleSession(Options options) : state_(std::make_unique<State>(std::move(options))) {
+    State& s = *state_;
+    std::sort(s.options.screenshots.begin(), s.options.screenshots.end());
+    if (!s.options.audioOut.empty() && !s.audio.StartCapture()) throw std::runtime_error("this audio device cannot be captured");
+    engine::Display* display = nullptr;
+    if (!s.options.headless || s.options.display) {
+        display = &s.host.EnableDisplay(s.options.headless ? engine::DisplayKind::Headless : engine::DisplayKind::Window);
+        // Headless, only the frames kept as screenshots are drawn.
+        if (s.options.headless) display->renderer().SetDrawEveryFrame(false);
+    }
+    if (!s.host.StepUntil([&] { return s.host.isBooted(); }, 600)) throw std::runtime_error("the game could not load its main scene");
+
+    DataManager::set_CurrentScene(SongFor(s.options.songFolder));
+    DataManager::currentDifficult = s.options.difficulty;
+    DataManager::isAutoPlay = s.options.autoplay;
+    s.host.app().sceneManager().LoadScene(scenes::kBattle, engine::LoadSceneMode::Additive);
+
+    s.host.app().AddFrameHook(engine::FramePhase::Input, [&s] { s.director.Frame(); });
+    // After the draw pass, which was hooked first: a frame drawn is complete here.
+    s.host.app().AddFrameHook(engine::FramePhase::Render, [&s, display] {
+        if (s.options.headless) s.audio.Render(kLoopbackFramesPerFrame);
+        const Song* song = Song::instance;
+        const auto& shots = s.options.screenshots;
+        if (!display || !song || !song->songStarted) return;
+        bool drawn = display->renderer().drawsEveryFrame();
+        for (; s.shot < shots.size() && song->SongClockMs() >= shots[s.shot].first; ++s.shot) {
+            if (!drawn) display->renderer().Render();
+            drawn = true;
+            display->SaveScreenshot(shots[s.shot].second);
+        }
+    });
+}
+
+BattleSession::~BattleSession() = default;
+
+void BattleSession::StartPlaying() {
+    State& s = *state_;
+    // The music decodes on workers in real time while manual frames race ahead, so the wait is
+    // bounded in wall-clock time and does not spin.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!s.director.tapped()) {
+        if (s.director.failed() || std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the song could not be prepared");
+        s.host.Step();
+        if (s.director.preparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool BattleSession::PlayFrame() {
+    state_->host.Step();
+    return !state_->director.ended();
+}
+
+void BattleSession::Finish() {
+    State& s = *state_;
+    s.host.Step(30);
+    if (!s.options.audioOut.empty() && !s.audio.SaveWav(s.options.audioOut))
+        throw std::runtime_error("cannot write " + s.options.audioOut.string());
+    const auto& shots = s.options.screenshots;
+    for (; s.shot < shots.size(); ++s.shot) engine::Log::Warning("[Game] The song ended before " + std::to_string(shots[s.shot].first) + " ms");
+}
+
+nlohmann::json BattleSession::Result() const {
     const Song& song = *Song::instance;
     const PlayerStat& player = song.playerOneStats;
     const GameConfig& config = Song::Config();
@@ -194,46 +279,20 @@ nlohmann::json Result() {
             {"opponent", StatJson(song.playerTwoStats)}};
 }
 
-}  // namespace
-
 int BattleSession::Run(const Options& options) {
-    const ResourceOverlay overlay(options.songFolder);
-    engine::AudioDevice audio(options.headless ? engine::AudioDeviceMode::Loopback : engine::AudioDeviceMode::Default);
-    if (!options.audioOut.empty() && !audio.StartCapture()) throw std::runtime_error("this audio device cannot be captured");
-    GameHost host(options.headless ? GameHost::ClockKind::Manual : GameHost::ClockKind::Real);
-    host.EnableDisplay(options.headless ? engine::DisplayKind::Headless : engine::DisplayKind::Window);
-    if (!host.StepUntil([&] { return host.isBooted(); }, 600)) throw std::runtime_error("the game could not load its main scene");
-
-    DataManager::set_CurrentScene(SongFor(options.songFolder));
-    DataManager::currentDifficult = options.difficulty;
-    DataManager::isAutoPlay = options.autoplay;
-    host.app().sceneManager().LoadScene(scenes::kBattle, engine::LoadSceneMode::Additive);
-
-    Director director(host, options);
-    host.app().AddFrameHook(engine::FramePhase::Input, [&] { director.Frame(); });
-    std::size_t shot = 0;
-    auto shots = options.screenshots;
-    std::sort(shots.begin(), shots.end());
-    // After the draw pass, which was hooked first: the frame drawn is complete here.
-    host.app().AddFrameHook(engine::FramePhase::Render, [&] {
-        if (options.headless) audio.Render(kLoopbackFramesPerFrame);
-        const Song* song = Song::instance;
-        while (shot < shots.size() && song && song->songStarted && song->SongClockMs() >= shots[shot].first)
-            host.display()->SaveScreenshot(shots[shot++].second);
-    });
-
+    BattleSession session(options);
     if (!options.headless) {
-        host.Run();
+        session.state_->host.Run();
         return 0;
     }
-    // Songs run a few minutes at most; a stuck preparation must still end the run.
+    session.StartPlaying();
+    // Songs run a few minutes at most.
     constexpr int kMaxFrames = kFramesPerSecond * 60 * 15;
-    if (!host.StepUntil([&] { return director.ended() || director.failed(); }, kMaxFrames) || director.failed())
-        throw std::runtime_error("the song could not be played to its end");
-    host.Step(30);
-    if (!options.audioOut.empty() && !audio.SaveWav(options.audioOut)) throw std::runtime_error("cannot write " + options.audioOut.string());
-    for (; shot < shots.size(); ++shot) engine::Log::Warning("[Game] The song ended before " + std::to_string(shots[shot].first) + " ms");
-    std::cout << Result().dump() << '\n';
+    int frames = 0;
+    while (session.PlayFrame())
+        if (++frames > kMaxFrames) throw std::runtime_error("the song could not be played to its end");
+    session.Finish();
+    std::cout << session.Result().dump() << '\n';
     return 0;
 }
 

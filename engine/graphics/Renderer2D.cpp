@@ -31,7 +31,9 @@ void Guarded(const char* what, Fn&& fn) {
 Renderer2D::Renderer2D(Application& app, RenderBackend& backend) : app_(app), backend_(backend), textures_(backend) {
     if (currentRenderer) throw std::logic_error("[Renderer2D] Another renderer is running");
     currentRenderer = this;
-    hook_ = app_.AddFrameHook(FramePhase::Render, [this] { Render(); });
+    hook_ = app_.AddFrameHook(FramePhase::Render, [this] {
+        if (drawEveryFrame_) Render();
+    });
     for (SpriteRenderer* sprite : Object::FindObjectsOfType<SpriteRenderer>())
         if (sprite->isActiveAndEnabled()) Register(*sprite);
 }

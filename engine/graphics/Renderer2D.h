@@ -48,6 +48,10 @@ public:
     TextureCache& textures() { return textures_; }
     // One frame, as the Render hook draws it.
     void Render();
+    // Off: the Render hook draws nothing and callers draw the frames they need with Render()
+    // (a headless run that only keeps a few screenshots). Drawing changes no game state.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
     long long framesRendered() const { return framesRendered_; }
 
     Color clearColor = Color::black();
@@ -71,6 +75,7 @@ private:
     std::vector<Overlay> overlays_;
     std::uint64_t lastOverlayId_ = 0;
     long long framesRendered_ = 0;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace engine

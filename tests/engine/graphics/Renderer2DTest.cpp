@@ -156,6 +156,19 @@ TEST_F(Renderer2DPass, DrawListInAnOverlayDrawsSpritesInPixels) {
     EXPECT_EQ(PixelAt(frame, 31, 31), kBlack);
 }
 
+TEST_F(Renderer2DPass, OnDemandDrawingLeavesFramesToTheCaller) {
+    AddSprite(SolidSprite(kWhite));
+    renderer_.SetDrawEveryFrame(false);
+    app().Step(3);
+    EXPECT_EQ(renderer_.framesRendered(), 0);
+    renderer_.Render();
+    EXPECT_EQ(PixelAt(backend_.ReadPixels(), 50, 50), kWhite);
+    EXPECT_EQ(renderer_.framesRendered(), 1);
+    renderer_.SetDrawEveryFrame(true);
+    app().Step();
+    EXPECT_EQ(renderer_.framesRendered(), 2);
+}
+
 TEST(Renderer2DSetup, TakesInSpritesEnabledBeforeItAndOnlyOneRuns) {
     engine::Application app(std::make_unique<engine::ManualClock>());
     engine::GameObject::Create("Camera").AddComponent<engine::Camera>().SetBackgroundColor(Color::black());
