@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -15,8 +17,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/BattleSession.h"
+#include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/OggEncoder.h"
+#include "game/gameplay/Song.h"
 
 namespace {
 
@@ -24,39 +29,103 @@ namespace fs = std::filesystem;
 
 constexpr int kNotes = 10000;
 constexpr int kSeconds = 125;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+// The chart's notes run from 3.1 s to 123.1 s of the song; the frames timed lie inside it.
+constexpr int kTimedFrames = 100 * 60;
 
 // Four notes every 48 ms across both sides, every eighth one a hold: far denser than any song.
-fs::path DenseSong() {
-    const fs::path folder = fs::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid())) / "Dense";
-    fs::create_directories(folder);
-    nlohmann::json sections = nlohmann::json::array();
-    constexpr int kPerSection = 500;
-    for (int s = 0; s < kNotes / kPerSection; ++s) {
-        nlohmann::json notes = nlohmann::json::array();
-        for (int i = 0; i < kPerSection; ++i) {
-            const int n = s * kPerSection + i;
-            notes.push_back({3100 + n * 12, n % 8, n % 8 == 0 ? 300 : 0});
+class DenseSong {
+public:
+    DenseSong() : root_(fs::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()))) {
+        const fs::path folder = this->folder();
+        fs::create_directories(folder);
+        nlohmann::json sections = nlohmann::json::array();
+        constexpr int kPerSection = 500;
+        for (int s = 0; s < kNotes / kPerSection; ++s) {
+            nlohmann::json notes = nlohmann::json::array();
+            for (int i = 0; i < kPerSection; ++i) {
+                const int n = s * kPerSection + i;
+                notes.push_back({3100 + n * 12, n % 8, n % 8 == 0 ? 300 : 0});
+            }
+            sections.push_back({{"mustHitSection", s % 2 == 0}, {"typeOfSection", 0}, {"lengthInSteps", 16}, {"bpm", 150},
+                                {"changeBPM", false}, {"sectionNotes", notes}});
         }
-        sections.push_back({{"mustHitSection", s % 2 == 0}, {"typeOfSection", 0}, {"lengthInSteps", 16}, {"bpm", 150},
-                            {"changeBPM", false}, {"sectionNotes", notes}});
+        nlohmann::json chart = {{"song", {{"song", "Dense"}, {"bpm", 150}, {"speed", 3}, {"needsVoices", false}, {"player1", "bf"},
+                                          {"player2", "luna"}, {"sections", sections.size()}, {"sectionLengths", nlohmann::json::array()},
+                                          {"notes", sections}}},
+                                {"bpm", 150}, {"sections", sections.size()}, {"notes", nlohmann::json::array()}};
+        std::ofstream(folder / "dense.json") << chart.dump();
+        constexpr int kRate = 44100;
+        std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds * 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.1f * std::sin(2.0f * std::numbers::pi_v<float> * 220.0f * static_cast<float>(i / 2) / kRate);
+        const auto ogg = engine::OggEncoder::Encode(engine::AudioClip("Dense", 2, kRate, samples), 0.1f);
+        std::ofstream(folder / "Dense_Inst.ogg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(ogg.data()), static_cast<std::streamsize>(ogg.size()));
     }
-    nlohmann::json chart = {{"song", {{"song", "Dense"}, {"bpm", 150}, {"speed", 3}, {"needsVoices", false}, {"player1", "bf"},
-                                      {"player2", "luna"}, {"sections", sections.size()}, {"sectionLengths", nlohmann::json::array()},
-                                      {"notes", sections}}},
-                            {"bpm", 150}, {"sections", sections.size()}, {"notes", nlohmann::json::array()}};
-    std::ofstream(folder / "dense.json") << chart.dump();
-    constexpr int kRate = 44100;
-    std::vector<float> samples(static_cast<std::size_t>(kRate) * kSeconds * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.1f * std::sin(2.0f * std::numbers::pi_v<float> * 220.0f * static_cast<float>(i / 2) / kRate);
-    const auto ogg = engine::OggEncoder::Encode(engine::AudioClip("Dense", 2, kRate, samples), 0.1f);
-    std::ofstream(folder / "Dense_Inst.ogg", std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()), static_cast<std::streamsize>(ogg.size()));
-    return folder;
+    ~DenseSong() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    DenseSong(const DenseSong&) = delete;
+    DenseSong& operator=(const DenseSong&) = delete;
+
+    fs::path folder() const { return root_ / "Dense"; }
+
+private:
+    fs::path root_;
+};
+
+const DenseSong& Song() {
+    static const DenseSong song;
+    return song;
 }
 
-// One headless autoplay run of the dense song as a child: its wall time and peak resident memory.
-void BM_DenseBattleRun(benchmark::State& state) {
-    const fs::path song = DenseSong();
+std::size_t LiveNotes(const game::Song& song) {
+    std::size_t live = 0;
+    for (const auto* side : {&song.player1NotesObjects, &song.player2NotesObjects})
+        for (const auto& lane : *side) live += lane.size();
+    return live;
+}
+
+// One autoplayed frame of the running song, in-process and without a display: the spawning
+// scan, every live note's update, judgement, the characters, HUD and audio mixing. Drawing,
+// which a window adds on top, is left out.
+void BM_BattleFrame(benchmark::State& state) {
+    const engine::LogCapture quiet;
+    game::BattleSession::Options options;
+    options.songFolder = Song().folder();
+    options.headless = true;
+    options.display = false;
+    options.autoplay = true;
+    game::BattleSession session(options);
+    session.StartPlaying();
+    while (!game::Song::instance->songStarted) session.PlayFrame();
+    double totalMs = 0.0;
+    double worstMs = 0.0;
+    std::size_t peakLiveNotes = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const bool playing = session.PlayFrame();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        if (!playing) {
+            state.SkipWithError("the song ended before the timed frames");
+            break;
+        }
+        totalMs += took.count();
+        worstMs = std::max(worstMs, took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+        peakLiveNotes = std::max(peakLiveNotes, LiveNotes(*game::Song::instance));
+    }
+    state.counters["budget_fraction"] = totalMs / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["peak_live_notes"] = static_cast<double>(peakLiveNotes);
+}
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+
+// The real game binary, headless, autoplaying the whole dense song as a child: its peak
+// resident memory and its wall time per frame from start-up to the result.
+void BM_DenseHeadlessRun(benchmark::State& state) {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "game";
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
@@ -65,8 +134,7 @@ void BM_DenseBattleRun(benchmark::State& state) {
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
             ::setenv("ALSOFT_LOGLEVEL", "0", 1);
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::execl(game.c_str(), game.c_str(), "--headless", "--autoplay", "--song", song.c_str(), static_cast<char*>(nullptr));
+            ::execl(game.c_str(), game.c_str(), "--headless", "--autoplay", "--song", Song().folder().c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         int status = 0;
@@ -75,15 +143,11 @@ void BM_DenseBattleRun(benchmark::State& state) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the headless run failed");
         state.SetIterationTime(took.count() / 1000.0);
-        const double frames = kSeconds * 60.0;
-        state.counters["ms_per_frame"] = took.count() / frames;
-        // Everything a frame does (scan, note updates, judgement, drawing, audio): an upper bound.
-        state.counters["frame_budget_fraction"] = took.count() / frames / (1000.0 / 60.0);
+        state.counters["ms_per_song_frame"] = took.count() / (kSeconds * 60.0);
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
-    fs::remove_all(song.parent_path());
 }
-BENCHMARK(BM_DenseBattleRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DenseHeadlessRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
