@@ -1,10 +1,11 @@
-// PNG loading with a cache, and singer animations assembled from pose frames.
+// PNG loading with a cache, sounds, and singer animations assembled from pose frames.
 #include "game/scenes/BattleArt.h"
 
 #include <filesystem>
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/media/OggDecoder.h"
 #include "engine/media/PngCodec.h"
 #include "engine/platform/AppPaths.h"
 
@@ -31,6 +32,16 @@ std::shared_ptr<const engine::Texture> BattleArt::Texture(std::string_view resou
     }
     textures_.emplace(std::string(resource), texture);
     return texture;
+}
+
+std::shared_ptr<const engine::AudioBuffer> BattleArt::Sound(std::string_view resource) {
+    try {
+        const fs::path file = engine::AppPaths::AssetsFolder() / (std::string(resource) + ".ogg");
+        return engine::AudioBuffer::Create(engine::OggDecoder::DecodeFile(file));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("[BattleArt] No sound \"" + std::string(resource) + "\": " + error.what());
+        return nullptr;
+    }
 }
 
 bool BattleArt::Has(std::string_view resource) {

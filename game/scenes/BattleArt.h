@@ -1,4 +1,4 @@
-// The battle's generated sprites, loaded by resource name from the packaged resources and kept once.
+// The battle's generated sprites and sounds, loaded by resource name from the packaged resources; pictures kept once.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioBuffer.h"
 #include "engine/graphics/SkeletonData.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture.h"
@@ -27,6 +28,9 @@ public:
     // `animationNames` gives them by pose file stem, with a skin for every sub-folder.
     std::shared_ptr<const engine::SkeletonData> Character(
         std::string_view resource, const std::map<std::string, std::string, std::less<>>& animationNames);
+
+    // "sounds/miss1" reads sounds/miss1.ogg; one that cannot be read is logged and gives null.
+    static std::shared_ptr<const engine::AudioBuffer> Sound(std::string_view resource);
 
 private:
     std::shared_ptr<const engine::Texture> Texture(std::string_view resource);

@@ -427,6 +427,8 @@ void BattleScene::Build(engine::Scene& scene) {
         if (std::string(name) == "Vocals") song.vocalSource.Reset(&source);
         if (std::string(name) == "Oops") song.oopsSource.Reset(&source);
     }
+    for (const char* miss : {"sounds/miss1", "sounds/miss2", "sounds/miss3"})
+        if (auto clip = BattleArt::Sound(miss)) song.noteMissClip.push_back(std::move(clip));
 
     // Singers: templates for the songs to choose from, and the partner on the speakers.
     GameObject& cast = scene.CreateGameObject("Characters");

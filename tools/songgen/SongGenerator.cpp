@@ -5,32 +5,13 @@
 #include "tools/songgen/Arrangement.h"
 #include "tools/songgen/ChartWriter.h"
 #include "tools/songgen/SongRenderer.h"
+#include "tools/songgen/WholeFile.h"
 
 #include <exception>
-#include <fstream>
 #include <future>
 #include <stdexcept>
 
 namespace game::songgen {
-
-namespace {
-
-template <typename Bytes>
-void WriteWhole(const std::filesystem::path& file, const Bytes& bytes) {
-    std::filesystem::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + part.string());
-    }
-    std::error_code error;
-    std::filesystem::rename(part, file, error);
-    if (error) throw std::runtime_error("cannot replace " + file.string() + ": " + error.message());
-}
-
-}  // namespace
 
 std::filesystem::path SongGenerator::SongFolder(const std::filesystem::path& outDir, const std::string& title) {
     return outDir / "songs" / title;

@@ -74,6 +74,7 @@ TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
     EXPECT_EQ(hud._point->text(), "0");
     EXPECT_FLOAT_EQ(hud._healthWidth, 600.0f);
     EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf()) << "offered only once the song is prepared";
+    EXPECT_EQ(game::Song::instance->noteMissClip.size(), 3u) << "the miss sounds the build generated";
 
     EXPECT_EQ(TapAndCountIn(), (std::vector<std::string>{"3", "2", "1", "GO"}));
     EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Play);
