@@ -3,29 +3,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "app/game/BattleDirector.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/AppPaths.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameStatisticsManager.h"
-#include "game/flow/GameStateManager.h"
-#include "game/gameplay/ButtonKeyInputHandler.h"
 #include "game/gameplay/Song.h"
-#include "game/gameplay/UI_Ingame.h"
-#include "game/ui/UIAnimStatus.h"
 #include "game/scenes/GameHost.h"
 #include "game/scenes/SceneNames.h"
 
@@ -48,7 +39,9 @@ public:
     explicit ResourceOverlay(const fs::path& songFolder) {
         if (songFolder.empty()) return;
         const fs::path assets = engine::AppPaths::AssetsFolder();
-        root_ = fs::temp_directory_path() / ("game-resources-" + std::to_string(::getpid()));
+        previous_ = assets;
+        static int made = 0;
+        root_ = fs::temp_directory_path() / ("game-resources-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         fs::create_directories(root_ / kSongOverlayFolder);
         for (const auto& entry : fs::directory_iterator(assets)) fs::create_symlink(entry.path(), root_ / entry.path().filename());
         const fs::path absolute = fs::absolute(songFolder).lexically_normal();
@@ -57,6 +50,7 @@ public:
     }
     ~ResourceOverlay() {
         if (root_.empty()) return;
+        engine::AppPaths::SetAssetsFolder(previous_);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -64,6 +58,7 @@ public:
     ResourceOverlay& operator=(const ResourceOverlay&) = delete;
 
 private:
+    fs::path previous_;
     fs::path root_;
 };
 
@@ -101,83 +96,6 @@ nlohmann::json StatJson(const PlayerStat& s) {
             {"totalShits", s.totalShits}};
 }
 
-// What the content loader does for a battle: enter Init, offer the tap-to-play panel once the
-// song is prepared, and tap it (Space, or at once headless); the in-game manager does the rest.
-class Director {
-public:
-    Director(GameHost& host, const BattleSession::Options& options) : host_(host), options_(options) {}
-
-    void Frame() {
-        Song* song = Song::instance;
-        if (!song || failed_) return;
-        switch (stage_) {
-            case Stage::Load:
-                GameStateManager::Init();
-                stage_ = Stage::Preparing;
-                break;
-            case Stage::Preparing:
-                if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
-                if (Song::InitSongDone) {
-                    UI_Ingame::ShowPanelTapToPlay();
-                    stage_ = Stage::WaitTap;
-                }
-                break;
-            case Stage::WaitTap:
-                if (GameStateManager::CurrentState() != GameState::Init) {
-                    stage_ = Stage::Playing;
-                    break;
-                }
-                if (TapOffered() && (options_.headless || engine::Input::GetKeyDown("Space"))) UI_Ingame::instance->OnTapToPlay();
-                break;
-            case Stage::Playing:
-                ApplyReplay(*song);
-                if (song->songStarted) started_ = true;
-                if (started_ && !song->songSetupDone) stage_ = Stage::Ended;
-                break;
-            case Stage::Ended:
-                break;
-        }
-        if (!options_.headless) Keys(*song);
-    }
-
-    // Past the tap-to-play panel: counting down, playing or ended.
-    bool tapped() const { return stage_ == Stage::Playing || stage_ == Stage::Ended; }
-    bool preparing() const { return stage_ == Stage::Load || stage_ == Stage::Preparing; }
-    bool ended() const { return stage_ == Stage::Ended; }
-    bool failed() const { return failed_; }
-
-private:
-    enum class Stage { Load, Preparing, WaitTap, Playing, Ended };
-
-    static bool TapOffered() {
-        const UI_Ingame* screen = UI_Ingame::instance;
-        return screen && screen->uiAnimTapToPlay && screen->uiAnimTapToPlay->Status() == UIAnimStatus::IsShow;
-    }
-
-    void ApplyReplay(Song& song) {
-        if (!options_.input || !song.songStarted) return;
-        const auto& events = options_.input->events();
-        const std::int64_t clock = song.SongClockMs();
-        while (next_ < events.size() && events[next_].ms <= clock) {
-            const auto& event = events[next_++];
-            for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>())
-                if (button->index == event.lane) event.down ? button->OnKeyInputPressed() : button->OnKeyReleased();
-        }
-    }
-
-    void Keys(Song& song) {
-        if (engine::Input::GetKeyDown("Return")) song._isSongPause ? song.ContinueSong() : song.PauseSong();
-        if (engine::Input::backKeyDown()) host_.Quit();
-    }
-
-    GameHost& host_;
-    const BattleSession::Options& options_;
-    Stage stage_ = Stage::Load;
-    std::size_t next_ = 0;
-    bool started_ = false;
-    bool failed_ = false;
-};
-
 }  // namespace
 
 struct BattleSession::State {
@@ -186,13 +104,13 @@ struct BattleSession::State {
           overlay(options.songFolder),
           audio(options.headless ? engine::AudioDeviceMode::Loopback : engine::AudioDeviceMode::Default),
           host(options.headless ? GameHost::ClockKind::Manual : GameHost::ClockKind::Real),
-          director(host, options) {}
+          director(host, options.headless, options.input) {}
 
     Options options;
     ResourceOverlay overlay;
     engine::AudioDevice audio;
     GameHost host;
-    Director director;
+    BattleDirector director;
     std::size_t shot = 0;
 };
 
@@ -236,18 +154,21 @@ void BattleSession::StartPlaying() {
     // The music decodes on workers in real time while manual frames race ahead, so the wait is
     // bounded in wall-clock time and does not spin.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!s.director.tapped()) {
+    // At least one frame, so a restart asked for since the last one is followed first.
+    do {
         if (s.director.failed() || std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the song could not be prepared");
         s.host.Step();
         if (s.director.preparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    } while (!s.director.tapped());
 }
 
 bool BattleSession::PlayFrame() {
     state_->host.Step();
-    return !state_->director.ended();
+    return !state_->director.ended() && !hasQuit();
 }
+
+bool BattleSession::hasQuit() const { return state_->host.app().hasQuit(); }
 
 void BattleSession::Finish() {
     State& s = *state_;
@@ -261,16 +182,11 @@ void BattleSession::Finish() {
 nlohmann::json BattleSession::Result() const {
     const Song& song = *Song::instance;
     const PlayerStat& player = song.playerOneStats;
-    const GameConfig& config = Song::Config();
-    const float ratio = player.totalNoteHits == 0
-                            ? 0.0f
-                            : std::clamp(static_cast<float>(player.hitNotes) / static_cast<float>(player.totalNoteHits), 0.0f, 1.0f);
-    const int stars = ratio >= config.threeStarStage ? 3 : ratio >= config.twoStarStage ? 2 : ratio >= config.oneStarStage ? 1 : 0;
     const bool won = song.health >= Song::kStartHealth;
     return {{"won", won},
             {"score", player.currentScore},
-            {"stars", stars},
-            {"ratio", ratio},
+            {"stars", song.StarCount()},
+            {"ratio", song.HitRatio()},
             {"health", song.health},
             {"coins", won ? GameStatisticsManager::cashEarn : 0},
             {"notesOffset", song.notesOffset},
@@ -291,6 +207,7 @@ int BattleSession::Run(const Options& options) {
     int frames = 0;
     while (session.PlayFrame())
         if (++frames > kMaxFrames) throw std::runtime_error("the song could not be played to its end");
+    if (session.hasQuit()) throw std::runtime_error("the game was left before the song ended");
     session.Finish();
     std::cout << session.Result().dump() << '\n';
     return 0;

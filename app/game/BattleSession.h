@@ -40,8 +40,10 @@ public:
     // Headless: steps until the music plays (the song is prepared, offered and tapped);
     // std::runtime_error when the preparation fails or never ends.
     void StartPlaying();
-    // Headless: one frame of the running song; false once it has ended.
+    // Headless: one frame of the running song; false once it has ended or the game was left.
     bool PlayFrame();
+    // The game was left (the quit box, or the window closed).
+    bool hasQuit() const;
     // Headless: after the end, lets the result settle and writes the audio and late screenshot notes.
     void Finish();
     // The result as printed: {"won", "score", ..., "player": {...}, "opponent": {...}}.

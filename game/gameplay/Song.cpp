@@ -727,6 +727,18 @@ void Song::UpdateScoringInfo() {
     if (_uiIngame) _uiIngame->UpDateStats(health / MAXHealth, playerOneStats.currentScore);
 }
 
+float Song::HitRatio() const {
+    // With nothing judged the ratio is 0, not 0 / 0: the result screen shows it.
+    if (playerOneStats.totalNoteHits == 0) return 0.0f;
+    return std::clamp(static_cast<float>(playerOneStats.hitNotes) / static_cast<float>(playerOneStats.totalNoteHits), 0.0f, 1.0f);
+}
+
+std::int32_t Song::StarCount() const {
+    const GameConfig& config = Config();
+    const float ratio = HitRatio();
+    return ratio >= config.threeStarStage ? 3 : ratio >= config.twoStarStage ? 2 : ratio >= config.oneStarStage ? 1 : 0;
+}
+
 void Song::OnSongEndHandler() {
     if (engine::AudioSourceComponent* music = Instrumental()) music->Stop();
     stopwatch.Stop();
@@ -741,16 +753,8 @@ void Song::OnSongEndHandler() {
     EnemyPlayAnimation(eCharacterState::Idle);
 
     const GameConfig& config = Config();
-    // With nothing judged the ratio is 0, not 0 / 0: the result screen shows it.
-    const float ratio = playerOneStats.totalNoteHits == 0
-                            ? 0.0f
-                            : std::clamp(static_cast<float>(playerOneStats.hitNotes) /
-                                             static_cast<float>(playerOneStats.totalNoteHits),
-                                         0.0f, 1.0f);
-    const std::int32_t stars = ratio >= config.threeStarStage ? 3
-                               : ratio >= config.twoStarStage ? 2
-                               : ratio >= config.oneStarStage ? 1
-                                                              : 0;
+    const float ratio = HitRatio();
+    const std::int32_t stars = StarCount();
     if (DataManager::ScenesAsset && currentSongMeta && currentSongMeta->id)
         DataManager::ScenesAsset->SaveBestRatingStarNumber(_difficulty, *currentSongMeta->id, stars);
 

@@ -206,6 +206,9 @@ public:
     void NoteMiss(NoteObject* note);
     void UpdateScoringInfo();
     void OnSongEndHandler();
+    // The player's hits over judged tap notes, 0 when none was judged (not 0 / 0), and its stars.
+    float HitRatio() const;
+    std::int32_t StarCount() const;
     // obj: a boxed bool, true for a forced win.
     void OnGameForceOverHandler(const std::any& obj);
     static Rating RatingOf(float diff);

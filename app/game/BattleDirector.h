@@ -1,0 +1,54 @@
+// What the content loader and result screen will do for a battle, until they exist: enter Init,
+// offer and tap the tap-to-play panel, replay a script, and after the song offer another go.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "app/game/ReplayScript.h"
+#include "game/flow/GameState.h"
+#include "game/scenes/GameHost.h"
+
+namespace game {
+
+class Song;
+
+// Runs in each frame's Input phase. Headless it taps at once and ends with the song; in a
+// window Space taps, Return pauses, Escape quits, and a finished song asks "RETRY" or "QUIT".
+// A LoadGame with a scene plays the battle again on it; one without a scene (the quit box)
+// leaves the game, as there is no main screen to go back to yet.
+class BattleDirector {
+public:
+    BattleDirector(GameHost& host, bool headless, const std::optional<ReplayScript>& input)
+        : host_(host), headless_(headless), input_(input) {}
+
+    void Frame();
+
+    // Past the tap-to-play panel: counting down, playing or ended.
+    bool tapped() const { return stage_ == Stage::Playing || stage_ == Stage::Ended; }
+    bool preparing() const { return stage_ == Stage::Load || stage_ == Stage::Preparing; }
+    bool ended() const { return stage_ == Stage::Ended; }
+    bool failed() const { return failed_; }
+
+private:
+    enum class Stage { Load, Preparing, WaitTap, Playing, Ended, Reloading };
+
+    static bool TapOffered();
+    void ApplyReplay(Song& song);
+    void Keys(Song& song);
+    // Follows LoadGame and Restart as the screen flow would; whether the battle is being left.
+    bool FollowStateChanges();
+    void OfferAnotherGo();
+
+    GameHost& host_;
+    bool headless_;
+    const std::optional<ReplayScript>& input_;
+    Stage stage_ = Stage::Load;
+    std::optional<GameState> seenState_;
+    std::size_t next_ = 0;
+    bool started_ = false;
+    bool failed_ = false;
+    int framesSinceEnd_ = 0;
+};
+
+}  // namespace game
