@@ -22,7 +22,7 @@ using Zorvik::Json::Note;
 using Zorvik::Json::Song;
 
 // The player's character, as the character catalogue names it.
-constexpr const char* kPlayer = "boyfriend";
+constexpr const char* kPlayer = "bf";
 
 struct Density {
     // Notes only on steps that are multiples of this.

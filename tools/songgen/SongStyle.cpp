@@ -19,7 +19,7 @@ namespace {
 SongStyle Starlight() {
     SongStyle style;
     style.title = "Starlight";
-    style.opponent = "nova";
+    style.opponent = "luna";
     style.bpm = 100;
     style.seed = 0x51A7116E;
     style.tonic = 62;
@@ -58,7 +58,7 @@ SongStyle NeonRush() {
 SongStyle MidnightDrive() {
     SongStyle style;
     style.title = "Midnight Drive";
-    style.opponent = "drift";
+    style.opponent = "nitro";
     style.bpm = 120;
     style.seed = 0x3D417E00;
     style.tonic = 64;

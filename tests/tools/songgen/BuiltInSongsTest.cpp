@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -75,6 +78,22 @@ TEST(BuiltInSongs, TheVoicesComeInWithTheFirstNoteAndSingInEverySection) {
             const double start = arrangement.StepMilliseconds(section.firstStep) / 1000.0;
             const double end = arrangement.StepMilliseconds(section.firstStep + Arrangement::StepsPerSection) / 1000.0;
             EXPECT_GT(Rms(voices, start, end), 0.02) << style.title << " section at " << start << " s";
+        }
+    }
+}
+
+// The song list names each song's singers; the bundle tools read them from the charts.
+TEST(BuiltInSongs, ChartsNameTheSingersTheSongListNames) {
+    const auto list = nlohmann::json::parse(testing_support::ReadFile(testing_support::SourceDir() / "assets/data/songs.json"));
+    for (const SongStyle& style : SongStyle::Catalogue()) {
+        const auto entry = std::find_if(list["songs"].begin(), list["songs"].end(),
+                                        [&](const nlohmann::json& song) { return song["songName"] == style.title; });
+        ASSERT_NE(entry, list["songs"].end()) << style.title << " is not in the song list";
+        for (int difficulty : {ChartWriter::Easy, ChartWriter::Normal, ChartWriter::Hard}) {
+            const auto file = Folder(style) / ChartWriter::FileName(style.title, difficulty);
+            const auto chart = nlohmann::json::parse(testing_support::ReadFile(file))["song"];
+            EXPECT_EQ(chart["player1"], (*entry)["playerName"]) << file;
+            EXPECT_EQ(chart["player2"], (*entry)["enemyName"]) << file;
         }
     }
 }
