@@ -1,6 +1,7 @@
 // The tunable values of the game: scoring and coins per difficulty, stars, adverts, prices.
 #pragma once
 
+#include "game/data/FieldVisitable.h"
 #include "game/data/AdMobile.h"
 #include "game/data/AdSupport.h"
 #include "game/data/AttributionEvent.h"
@@ -22,8 +23,11 @@
 namespace game {
 
 // Per-difficulty arrays are indexed as GameConfigs::difficults: 0 easy, 1 normal, 2 hard.
-class GameConfig : public GameConfigBase {
+class GameConfig : public GameConfigBase, public FieldVisitable<GameConfig> {
 public:
+    // Its own walk, which includes the base's, over the one it inherits.
+    using FieldVisitable<GameConfig>::VisitFields;
+
     using PerDifficulty = std::array<std::int32_t, 3>;
 
     // Remote configuration speaks in integers and booleans.
@@ -124,17 +128,9 @@ public:
     // that is absent, or holds the other kind of value, keeps the field.
     void ApplyRemoteValues(const RemoteValues& values);
 
-    // Calls visit(name, field) for every field, the base's first, in declaration order.
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) {
-        Visit(*this, visit);
-    }
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) const {
-        Visit(*this, visit);
-    }
-
 private:
+    friend FieldVisitable<GameConfig>;
+    // Names every field, the base's first, in declaration order.
     template <class Self, class Visitor>
     static void Visit(Self& self, Visitor& visit) {
         self.GameConfigBase::VisitFields(visit);

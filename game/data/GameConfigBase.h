@@ -1,6 +1,7 @@
 // The advert-timing and revive settings that the game configuration extends.
 #pragma once
 
+#include "game/data/FieldVisitable.h"
 #include "game/flow/GameState.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace game {
 // Properties read as `name()` and write as `set_name(value)`, named after their
 // underscore fields. A few readers replace an out-of-range stored value by a fallback
 // and store it, so that bad authored or remote values never reach the game.
-class GameConfigBase {
+class GameConfigBase : public FieldVisitable<GameConfigBase> {
 public:
     std::int32_t buildVersion = 999999999;
 
@@ -41,16 +42,6 @@ public:
     GameState reviceType() const { return _reviceType; }
     void set_reviceType(GameState value) { _reviceType = value; }
 
-    // Calls visit(name, field) for every field, in declaration order.
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) {
-        Visit(*this, visit);
-    }
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) const {
-        Visit(*this, visit);
-    }
-
 protected:
     // The stored value, replaced by `fallback` first when `outOfRange`.
     template <class T>
@@ -59,6 +50,8 @@ protected:
         return field;
     }
 
+    friend FieldVisitable<GameConfigBase>;
+    // Names every field, in declaration order.
     template <class Self, class Visitor>
     static void Visit(Self& self, Visitor& visit) {
         visit("buildVersion", self.buildVersion);

@@ -1,6 +1,7 @@
 // The root of the save: the player record and the saved states of characters and songs.
 #pragma once
 
+#include "game/data/FieldVisitable.h"
 #include "game/data/SaveData.h"
 #include "game/data/UserData.h"
 
@@ -11,7 +12,7 @@ namespace game {
 
 // The lists are refilled from the catalogues just before a save; in between they are
 // not kept in step with play.
-class GameData {
+class GameData : public FieldVisitable<GameData> {
 public:
     // Empty only when a save was read that holds no player record.
     std::optional<UserData> user = UserData();
@@ -20,17 +21,9 @@ public:
     std::optional<std::vector<SaveData>> girl_characters = std::vector<SaveData>();
     std::optional<std::vector<SaveData>> scenes = std::vector<SaveData>();
 
-    // Calls visit(name, field) for every stored field, in the save's member order.
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) {
-        Visit(*this, visit);
-    }
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) const {
-        Visit(*this, visit);
-    }
-
 private:
+    friend FieldVisitable<GameData>;
+    // Names every stored field, in the save's member order.
     template <class Self, class Visitor>
     static void Visit(Self& self, Visitor& visit) {
         visit("user", self.user);

@@ -1,6 +1,7 @@
 // The saved state of one song or character: unlocking, use and best ratings.
 #pragma once
 
+#include "game/data/FieldVisitable.h"
 #include "game/data/UnlockType.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace game {
 
 // The base of the song and character entries of the catalogues; every field is stored.
-class SaveData {
+class SaveData : public FieldVisitable<SaveData> {
 public:
     static constexpr std::size_t kDifficulties = 3;
 
@@ -36,17 +37,9 @@ public:
     // Best star rating per difficulty: easy, normal, hard.
     std::vector<std::int32_t> bestRatings = std::vector<std::int32_t>(kDifficulties, 0);
 
-    // Calls visit(name, field) for every stored field, in the save's member order.
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) {
-        Visit(*this, visit);
-    }
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) const {
-        Visit(*this, visit);
-    }
-
 private:
+    friend FieldVisitable<SaveData>;
+    // Names every stored field, in the save's member order.
     template <class Self, class Visitor>
     static void Visit(Self& self, Visitor& visit) {
         visit("name", self.name);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/platform/DateTime.h"
+#include "game/data/FieldVisitable.h"
 #include "game/data/UserAnalysic.h"
 
 #include <cstdint>
@@ -13,8 +14,11 @@ namespace game {
 
 // Properties read as `name()` and write as `set_name(value)`, named as the record's
 // properties; fields without one are public.
-class UserData : public UserAnalysic {
+class UserData : public UserAnalysic, public FieldVisitable<UserData> {
 public:
+    // Its own walk, which includes the base's, over the one it inherits.
+    using FieldVisitable<UserData>::VisitFields;
+
     // Callbacks take (change, current); the change is positive in both directions.
     static inline engine::SubscriberList<int, int> OnCoinChanged;
     static inline engine::SubscriberList<int, int> OnDiamondChanged;
@@ -70,18 +74,10 @@ public:
 
     bool isNew = true;
 
-    // Calls visit(name, field) for every stored field, in the save's member order: the
-    // record's own fields, then those of UserBase, then the private ones of UserAnalysic.
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) {
-        Visit(*this, visit);
-    }
-    template <class Visitor>
-    void VisitFields(Visitor&& visit) const {
-        Visit(*this, visit);
-    }
-
 private:
+    friend FieldVisitable<UserData>;
+    // Names every stored field, in the save's member order: the
+    // record's own fields, then those of UserBase, then the private ones of UserAnalysic.
     template <class Self, class Visitor>
     static void Visit(Self& self, Visitor& visit) {
         visit("level", self.level);
