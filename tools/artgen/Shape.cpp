@@ -86,7 +86,9 @@ Shape Shape::TaperedStroke(const std::vector<Vector2>& points, float startWidth,
         const Vector2 n{-d.y, d.x};
         const float ha = widthAt(i) * 0.5f;
         const float hb = widthAt(i + 1) * 0.5f;
-        out.Add(Polygon({a + n * ha, b + n * hb, b - n * hb, a - n * ha}));
+        // Wound the way the circles are: under non-zero winding opposite windings cancel,
+        // which would punch holes where a segment overlaps its joints.
+        out.Add(Polygon({a - n * ha, b - n * hb, b + n * hb, a + n * ha}));
     }
     return out;
 }

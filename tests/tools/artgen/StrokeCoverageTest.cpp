@@ -1,0 +1,59 @@
+// Strokes and outlines cover their whole path: the pieces they are built of must not cancel out.
+#include "tools/artgen/Mask.h"
+#include "tools/artgen/Shape.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using game::artgen::Mask;
+using game::artgen::Shape;
+using game::artgen::Vector2;
+
+constexpr int kSize = 120;
+
+// Coverage at a picture point, 0 outside the mask's bounds.
+float CoverAt(const Mask& mask, Vector2 point) {
+    const int x = static_cast<int>(std::floor(point.x)) - mask.originX();
+    const int y = static_cast<int>(std::floor(point.y)) - mask.originY();
+    if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height()) return 0.0f;
+    return mask.at(x, y);
+}
+
+std::vector<Vector2> Arc(int points) {
+    std::vector<Vector2> arc;
+    for (int i = 0; i < points; ++i) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points - 1);
+        arc.push_back({60.0f + 40.0f * std::cos(a), 60.0f + 40.0f * std::sin(a)});
+    }
+    return arc;
+}
+
+TEST(StrokeCoverage, EveryPointAlongAStrokeIsCovered) {
+    // Coarse and fine polylines: joints overlap their segments differently in each.
+    for (int points : {5, 24, 90}) {
+        const std::vector<Vector2> arc = Arc(points);
+        const Mask mask = Mask::FromShape(Shape::Stroke(arc, 6.0f), kSize, kSize);
+        for (std::size_t i = 0; i + 1 < arc.size(); ++i)
+            for (float t = 0.0f; t <= 1.0f; t += 0.125f) {
+                const Vector2 p = arc[i] + (arc[i + 1] - arc[i]) * t;
+                ASSERT_GT(CoverAt(mask, p), 0.99f) << points << " points, segment " << i << " at " << t;
+            }
+    }
+}
+
+TEST(StrokeCoverage, AnOutlineRingsItsShapeWithoutGaps) {
+    const Shape disc = Shape::Circle({60.0f, 60.0f}, 30.0f);
+    const Mask ring = Mask::FromShape(disc.Outline(4.0f), kSize, kSize);
+    for (int degree = 0; degree < 360; degree += 3) {
+        const float a = static_cast<float>(degree) * std::numbers::pi_v<float> / 180.0f;
+        EXPECT_GT(CoverAt(ring, {60.0f + 30.0f * std::cos(a), 60.0f + 30.0f * std::sin(a)}), 0.99f) << degree;
+    }
+    EXPECT_EQ(CoverAt(ring, {60.0f, 60.0f}), 0.0f) << "the outline is a ring, not a disc";
+}
+
+}  // namespace
