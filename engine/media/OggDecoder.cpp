@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/media/FileBytes.h"
 
 namespace engine {
 
@@ -118,9 +118,7 @@ AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string na
 }
 
 AudioClip OggDecoder::DecodeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read audio file " + file.string());
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "audio file");
     return Decode(bytes, file.stem().string());
 }
 

@@ -4,9 +4,10 @@
 #include <png.h>
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "engine/media/FileBytes.h"
 
 namespace engine {
 
@@ -49,9 +50,7 @@ Texture PngCodec::Load(std::span<const std::uint8_t> bytes) {
 }
 
 Texture PngCodec::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read PNG file " + file.string());
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "PNG file");
     return Load(bytes);
 }
 
