@@ -29,7 +29,7 @@ public:
     std::shared_ptr<const engine::SkeletonData> Character(
         std::string_view resource, const std::map<std::string, std::string, std::less<>>& animationNames);
 
-    // "sounds/miss1" reads sounds/miss1.ogg; one that cannot be read is logged and gives null.
+    // "Sounds/miss1" reads Sounds/miss1.ogg; one that cannot be read is logged and gives null.
     static std::shared_ptr<const engine::AudioBuffer> Sound(std::string_view resource);
 
 private:

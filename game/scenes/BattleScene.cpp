@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/data/DataManager.h"
 #include "game/fx/NoteHitEffect.h"
 #include "game/gameplay/ButtonKeyInputHandler.h"
@@ -348,6 +349,7 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     auto& tutorial = Label(canvasObject, "Tutorial", {0.5f, 0.5f}, {0.0f, 430.0f}, {980.0f, 120.0f}, 54, "");
     tutorial.gameObject().SetActive(false);
     hud.txt_Tutorial.Reset(&tutorial);
+    hud.playSound = [](std::string_view name) { SoundManager::Play(name); };
 
     GameObject& back = Child(canvasObject, "BackButton");
     Rect(back, {0.0f, 1.0f}, {80.0f, -74.0f}, {110.0f, 110.0f});
@@ -427,7 +429,7 @@ void BattleScene::Build(engine::Scene& scene) {
         if (std::string(name) == "Vocals") song.vocalSource.Reset(&source);
         if (std::string(name) == "Oops") song.oopsSource.Reset(&source);
     }
-    for (const char* miss : {"sounds/miss1", "sounds/miss2", "sounds/miss3"})
+    for (const char* miss : {"Sounds/miss1", "Sounds/miss2", "Sounds/miss3"})
         if (auto clip = BattleArt::Sound(miss)) song.noteMissClip.push_back(std::move(clip));
 
     // Singers: templates for the songs to choose from, and the partner on the speakers.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/audio/SoundManager.h"
 #include "game/data/AssetLoadError.h"
 #include "game/data/BundlesDataConfigsLoader.h"
 #include "game/data/CharactersAssetLoader.h"
@@ -60,6 +61,7 @@ void GameScenes::BuildMain(engine::Scene& scene) {
     AddDataManager(scene);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("GameStatisticsManager").AddComponent<GameStatisticsManager>();
+    scene.CreateGameObject("SoundManager").AddComponent<SoundManager>();
 }
 
 }  // namespace game

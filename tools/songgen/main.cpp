@@ -1,6 +1,6 @@
 // songgen: writes the built-in songs (audio tracks and charts) into a packaged-resources folder.
-#include "tools/songgen/MissSounds.h"
 #include "tools/songgen/SongGenerator.h"
+#include "tools/songgen/SoundEffects.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,8 +17,8 @@ using game::songgen::SongGenerator;
 int Usage(std::ostream& out, int status) {
     out << "usage: songgen OUTDIR [--seconds S]\n"
            "Writes OUTDIR/songs/<Title>/ for every built-in song: <Title>_Inst.ogg, <Title>_Voices.ogg\n"
-           "and the charts <title>-easy.json, <title>.json, <title>-hard.json, and the battle's miss\n"
-           "sounds OUTDIR/sounds/miss1.ogg .. miss3.ogg. The same build always writes the same bytes.\n"
+           "and the charts <title>-easy.json, <title>.json, <title>-hard.json, and the sound effects\n"
+           "OUTDIR/Sounds/<name>.ogg. The same build always writes the same bytes.\n"
            "  --seconds S  keep only the whole sections that fit in S seconds (at least one)\n";
     return status;
 }
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
             std::printf("songgen: %s, %.1f s, notes easy %zu / normal %zu / hard %zu\n", song.title.c_str(),
                         song.seconds, song.notes[0], song.notes[1], song.notes[2]);
         }
-        const auto sounds = game::songgen::MissSounds::Write(*outDir, options.quality);
-        std::printf("songgen: %zu miss sounds\n", sounds.size());
+        const auto sounds = game::songgen::SoundEffects::Write(*outDir, options.quality);
+        std::printf("songgen: %zu sound effects\n", sounds.size());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("songgen: done in %.1f s\n", took.count());
     } catch (const std::exception& error) {

@@ -1,12 +1,14 @@
 // The battle scene's in-game screen under the in-game manager: tap-to-play, count-down, pause panel and quit question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundObj.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
@@ -52,11 +54,18 @@ protected:
             [&] {
                 const std::string text = game::UIPerfectToast::instance->textMes->text();
                 if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+                for (game::SoundObj* sound : engine::Object::FindObjectsOfType<game::SoundObj>()) {
+                    const std::string& name = sound->gameObject().name();
+                    if (std::find(heard_.begin(), heard_.end(), name) == heard_.end()) heard_.push_back(name);
+                }
                 return game::Song::instance->songStarted;
             },
             60 * 10));
         return shown;
     }
+
+    // The sound objects seen while counting in, by name, in order.
+    std::vector<std::string> heard_;
 
     // Only active objects are found.
     static engine::GameObject& Object(const char* path) {
@@ -77,6 +86,8 @@ TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
     EXPECT_EQ(game::Song::instance->noteMissClip.size(), 3u) << "the miss sounds the build generated";
 
     EXPECT_EQ(TapAndCountIn(), (std::vector<std::string>{"3", "2", "1", "GO"}));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"TempAudio - intro3", "TempAudio - intro2", "TempAudio - intro1",
+                                                "TempAudio - introGo"}));
     EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Play);
     host().Step(30);
     EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf());
