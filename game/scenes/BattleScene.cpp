@@ -269,10 +269,11 @@ engine::Image& Picture(GameObject& parent, const std::string& name, const std::o
 UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint,
                    const char* icon) {
     GameObject& panel = Child(canvas, name);
-    Rect(panel, {0.5f, 0.5f}, {0.0f, 120.0f}, {720.0f, 560.0f});
+    // Wide enough that the title and each hint line stay on one line.
+    Rect(panel, {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 560.0f});
     panel.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
-    Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 110.0f}, {660.0f, 140.0f}, 92, title);
-    Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 120.0f}, 38, hint).SetColor(Color::FromBytes(215, 200, 255));
+    Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 140.0f}, 88, title);
+    Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -30.0f}, {800.0f, 120.0f}, 38, hint).SetColor(Color::FromBytes(215, 200, 255));
     Picture(panel, "Icon", art.Sprite(icon), {0.5f, 0.5f}, {0.0f, -170.0f}, {150.0f, 150.0f});
     return panel.AddComponent<UIAnimation>();
 }
@@ -361,7 +362,9 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     GameObject& pause = Child(canvasObject, "PauseButton");
     Rect(pause, {1.0f, 1.0f}, {-80.0f, -74.0f}, {110.0f, 110.0f});
     pause.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/button_pause"));
-    song._pauseButton.Reset(&pause.AddComponent<engine::Button>());
+    auto& pauseButton = pause.AddComponent<engine::Button>();
+    pauseButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&song, &Song::PauseSong));
+    song._pauseButton.Reset(&pauseButton);
 
     auto& countdown = Label(canvasObject, "PerfectToast", {0.5f, 0.5f}, {0.0f, 200.0f}, {800.0f, 300.0f}, 220, "");
     countdown.SetColor(Color::FromBytes(255, 236, 120));
@@ -375,7 +378,10 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     tapButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&hud, &UI_Ingame::OnTapToPlay));
     hud.uiAnimTapToPlay.Reset(&tapToPlay);
     auto& pausePanel = canvasObject.AddComponent<PauseAnimPanel>();
-    pausePanel.anim.Reset(&Panel(canvasObject, art, "PausePanel", "PAUSED", "Return to resume\nEscape to quit", "ui/button_pause"));
+    pausePanel.anim.Reset(&Panel(canvasObject, art, "PausePanel", "PAUSED", "Tap or Return to resume\nEscape to quit", "ui/button_play"));
+    // The panel is the resume control.
+    pausePanel.anim->gameObject().AddComponent<engine::Button>().onClick().AddListener(
+        engine::UIEvent<>::Listener::Bind(&song, &Song::ContinueSong));
     BuildPopup(canvasObject, art);
     song._uiIngame = &hud;
     song.uiPauseAnim = &pausePanel;

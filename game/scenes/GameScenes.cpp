@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/AssetLoadError.h"
 #include "game/data/BundlesDataConfigsLoader.h"
@@ -62,6 +63,8 @@ void GameScenes::BuildMain(engine::Scene& scene) {
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("GameStatisticsManager").AddComponent<GameStatisticsManager>();
     scene.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+    // Routes the mouse and touches to every scene's buttons.
+    scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Display.h"
 #include "game/audio/SoundObj.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
@@ -93,16 +94,27 @@ TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
     EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf());
 }
 
-TEST_F(BattleScene, ThePausePanelShowsWhileTheSongIsPausedAndLeavesOnResume) {
+TEST_F(BattleScene, ThePauseButtonPausesAndAClickOnThePausePanelResumes) {
+    // Pointer clicks on the 540 x 960 screen, from its bottom-left: the canvas is drawn at half its size.
+    engine::Display& display = host().EnableDisplay(engine::DisplayKind::Headless);
+    const auto click = [&](engine::Vector2 pixel) {
+        display.input().InjectPointer(pixel, true);
+        host().Step();
+        display.input().InjectPointer(pixel, false);
+        host().Step();
+    };
     Prepare();
     TapAndCountIn();
+    const game::Song& song = *game::Song::instance;
     engine::GameObject& panel = Object("HUD").GetComponent<game::PauseAnimPanel>()->anim->gameObject();
     EXPECT_FALSE(panel.activeSelf());
-    game::Song::instance->PauseSong();
+    click({500.0f, 923.0f});
     host().Step(30);
+    EXPECT_TRUE(song._isSongPause);
     EXPECT_TRUE(panel.activeSelf());
-    game::Song::instance->ContinueSong();
+    click({270.0f, 540.0f});
     host().Step(30);
+    EXPECT_FALSE(song._isSongPause);
     EXPECT_FALSE(panel.activeSelf());
 }
 
