@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/BoxCollider2D.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CameraFit.h"
 #include "engine/graphics/SkeletonAnimation.h"
 #include "engine/graphics/SpriteAnimator.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -409,6 +410,10 @@ void BattleScene::Build(engine::Scene& scene) {
     cameraObject.transform().SetPosition({0.0f, kCameraY, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(kCameraSize);
+    // Phones taller than 9:16 see more stage above and below rather than lose the outer lanes.
+    auto& fit = cameraObject.AddComponent<engine::CameraFit>();
+    fit.height = 2.0f * kCameraSize;
+    fit.width = fit.height * 9.0f / 16.0f;
     camera.SetBackgroundColor(Color::FromBytes(12, 10, 30));
 
     const std::string background = meta && !meta->background.empty() ? meta->background : "backgrounds/starlight";
