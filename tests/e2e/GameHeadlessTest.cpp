@@ -1,6 +1,8 @@
 // Runs the real game binary headless on a tiny song and on the built-in one, as a user or CI would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -25,19 +27,26 @@ using nlohmann::json;
 fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "game"; }
 
 // "Tiny": 61 s of a soft tone (the file storage refuses shorter songs), three player notes at
-// 4000, 5000 and 6000 ms and one opponent note.
+// 4000, 5000 and 6000 ms and one opponent note. Frames fall every 16 2/3 ms, so a press at a
+// whole multiple of 50 ms lands exactly on its time.
 class GameHeadlessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        song_ = dir_.path() / "Tiny";
-        fs::create_directories(song_);
-        fs::copy_file(testing_support::SourceDir() / "tests/fixtures/e2e/tiny.json", song_ / "tiny.json");
+    void SetUp() override { song_ = MakeSong("Tiny"); }
+
+    // A song folder of `title`: its chart from the fixtures, 61 s of a soft tone.
+    fs::path MakeSong(const std::string& title) {
+        std::string chart = title;
+        std::transform(chart.begin(), chart.end(), chart.begin(), [](unsigned char c) { return std::tolower(c); });
+        const fs::path folder = dir_.path() / title;
+        fs::create_directories(folder);
+        fs::copy_file(testing_support::SourceDir() / "tests/fixtures/e2e" / (chart + ".json"), folder / (chart + ".json"));
         constexpr int kRate = 44100;
         std::vector<float> samples(static_cast<std::size_t>(kRate) * 61 * 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = 0.2f * std::sin(2.0f * std::numbers::pi_v<float> * 440.0f * static_cast<float>(i / 2) / kRate);
-        const auto ogg = engine::OggEncoder::Encode(engine::AudioClip("Tiny", 2, kRate, samples), 0.3f);
-        testing_support::WriteFile(song_ / "Tiny_Inst.ogg", std::string(ogg.begin(), ogg.end()));
+        const auto ogg = engine::OggEncoder::Encode(engine::AudioClip(title, 2, kRate, samples), 0.3f);
+        testing_support::WriteFile(folder / (title + "_Inst.ogg"), std::string(ogg.begin(), ogg.end()));
+        return folder;
     }
 
     testing_support::ProgramRun Run(std::vector<std::string> args) {
@@ -113,6 +122,47 @@ TEST_F(GameHeadlessTest, AMalformedScriptIsRefusedWithItsLine) {
     const auto run = Run({"--input", Script("1000 0 down\n1200 5 up\n").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+}
+
+// "Edge", reckoned by hand: 3000 is never scheduled and 3001 is missed; presses 90, 91, 210
+// and 211 ms late rate Sick, Good, Good, Bad; 8000 passes unpressed; lane code 2.7 plays on
+// Up and is missed; 5 is the opponent's Down; -2 is refused. Normal difficulty: +150 a hit,
+// -180 a miss (never below 0): 0, 150, 300, 450, 600, 420, 240. Health 100 - 4 + 4 + 2 + 2 + 1
+// - 4 - 4 = 97: lost, 4 of 7, one star.
+TEST_F(GameHeadlessTest, BoundaryOffsetsAndOddLaneCodesScoreAsReckonedByHand) {
+    song_ = MakeSong("Edge");
+    const json result = Result({"--input", Script("4100 0 down\n4150 0 up\n5100 1 down\n5150 1 up\n"
+                                                  "6100 2 down\n6150 2 up\n7100 3 down\n7150 3 up\n").string()});
+    EXPECT_EQ(result["player"]["totalSicks"], 1);
+    EXPECT_EQ(result["player"]["totalGoods"], 2);
+    EXPECT_EQ(result["player"]["totalBads"], 1);
+    EXPECT_EQ(result["player"]["missedHits"], 3);
+    EXPECT_EQ(result["player"]["totalNoteHits"], 7);
+    EXPECT_EQ(result["player"]["highestCombo"], 4);
+    EXPECT_EQ(result["score"], 240);
+    EXPECT_EQ(result["health"], 97.0);
+    EXPECT_EQ(result["stars"], 1);
+    EXPECT_FALSE(result["won"]);
+    EXPECT_EQ(result["opponent"]["hitNotes"], 1);
+}
+
+// "Hold" at 120 bpm (a step of 125 ms): a 500 ms hold at 4000 has pieces at 4125, 4250, 4375
+// and 4500, each worth 150 while the lane is held; a 100 ms hold at 6000 has none. Pieces let
+// go pass without penalty.
+TEST_F(GameHeadlessTest, HeldPiecesScoreUntilTheLaneIsReleased) {
+    song_ = MakeSong("Hold");
+    struct Case {
+        int releaseMs;
+        int score;
+    };
+    for (const Case c : {Case{4600, 2 * 150 + 4 * 150}, Case{4200, 2 * 150 + 1 * 150}}) {
+        const json result = Result({"--input", Script("4000 0 down\n" + std::to_string(c.releaseMs) +
+                                                      " 0 up\n6000 1 down\n6300 1 up\n").string()});
+        EXPECT_EQ(result["score"], c.score) << "released at " << c.releaseMs;
+        EXPECT_EQ(result["player"]["totalSicks"], 2) << "pieces are not rated";
+        EXPECT_EQ(result["player"]["missedHits"], 0) << c.releaseMs;
+        EXPECT_EQ(result["health"], 108.0) << "pieces give no health";
+    }
 }
 
 }  // namespace
