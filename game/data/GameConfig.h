@@ -1,10 +1,10 @@
 // The tunable values of the game: scoring and coins per difficulty, stars, adverts, prices.
 #pragma once
 
-#include "game/data/FieldVisitable.h"
 #include "game/data/AdMobile.h"
 #include "game/data/AdSupport.h"
 #include "game/data/AttributionEvent.h"
+#include "game/data/FieldVisitable.h"
 #include "game/data/GameConfigBase.h"
 #include "game/data/GamePlayMode.h"
 #include "game/data/RebornBy.h"
