@@ -49,7 +49,9 @@ void BattleDirector::Frame() {
             stage_ = Stage::Preparing;
             break;
         case Stage::Preparing:
-            if (GameStateManager::CurrentState() != GameState::Init) failed_ = true;
+            // A chart that cannot be built leaves the song unprepared for good.
+            failure_ = song->chartError;
+            if (GameStateManager::CurrentState() != GameState::Init || !failure_.empty()) failed_ = true;
             if (Song::InitSongDone) {
                 UI_Ingame::ShowPanelTapToPlay();
                 stage_ = Stage::WaitTap;

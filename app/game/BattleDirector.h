@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "app/game/ReplayScript.h"
 #include "game/flow/GameState.h"
@@ -29,6 +30,8 @@ public:
     bool preparing() const { return stage_ == Stage::Load || stage_ == Stage::Preparing; }
     bool ended() const { return stage_ == Stage::Ended; }
     bool failed() const { return failed_; }
+    // What went wrong, when the song itself says.
+    const std::string& failure() const { return failure_; }
 
 private:
     enum class Stage { Load, Preparing, WaitTap, Playing, Ended, Reloading };
@@ -48,6 +51,7 @@ private:
     std::size_t next_ = 0;
     bool started_ = false;
     bool failed_ = false;
+    std::string failure_;
     int framesSinceEnd_ = 0;
 };
 

@@ -156,8 +156,10 @@ void BattleSession::StartPlaying() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     // At least one frame, so a restart asked for since the last one is followed first.
     do {
-        if (s.director.failed() || std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the song could not be prepared");
+        if (s.director.failed() || std::chrono::steady_clock::now() > deadline) {
+            const std::string& why = s.director.failure();
+            throw std::runtime_error("the song could not be prepared" + (why.empty() ? std::string() : ": " + why));
+        }
         s.host.Step();
         if (s.director.preparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (!s.director.tapped());

@@ -357,10 +357,13 @@ std::optional<std::string> Song::LoadChartText(const std::string& path) const {
 
 engine::Routine Song::DoGenerateSong() {
     const std::string normalDir = selectedSongDir + "/" + (currentSongMeta ? ToLower(currentSongMeta->songName) : "");
+    chartError.clear();
     std::optional<std::string> text = LoadChartText(jsonDir);
     if (!text) text = LoadChartText(normalDir);
     Log::Info("Song text asset:" + jsonDir + " || " + normalDir);
     if (!text) {
+        chartError = "no chart " + jsonDir + (normalDir == jsonDir ? "" : " or " + normalDir) + " (.json or .txt)";
+        Log::Error("[Song] " + chartError);
         GameStateManager::Idle({}, false);
         co_return;
     }
@@ -368,7 +371,8 @@ engine::Routine Song::DoGenerateSong() {
     try {
         _song = std::make_unique<Zorvik::KessaSong>(*text);
     } catch (const std::exception& e) {
-        Log::Error(std::string("[Song] The chart cannot be built: ") + e.what());
+        chartError = std::string("the chart cannot be built: ") + e.what();
+        Log::Error("[Song] The chart cannot be built: " + std::string(e.what()));
         co_return;
     }
 

@@ -108,6 +108,9 @@ public:
     // Held by pointer: the scheduled notes point into its sections.
     std::unique_ptr<Zorvik::KessaSong> _song;
     std::vector<NoteBehaviour> _noteBehaviours;
+    // Why the last preparation found no chart to play (none found, or one that cannot be
+    // built); empty when it found one. A loader can give up at once instead of waiting.
+    std::string chartError;
 
     // Timing.
     float noteHeightNormal = 1.155f;

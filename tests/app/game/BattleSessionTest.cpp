@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,26 @@ TEST_F(BattleSessionTest, ARestartPlaysTheSongAgainFromAFreshStart) {
     ASSERT_TRUE(PlayToTheEnd(session));
     EXPECT_EQ(session.Result(), first) << "health, statistics and opponent counts start again";
     EXPECT_FALSE(session.hasQuit());
+}
+
+TEST_F(BattleSessionTest, AMissingOrBrokenChartFailsAtOnceSayingWhy) {
+    struct Case {
+        const char* chart;  // null: no chart file at all
+        const char* says;
+    };
+    const fs::path chart = options_.songFolder / "tiny.json";
+    for (const Case c : {Case{nullptr, "no chart command-line/Tiny/tiny"},
+                         Case{"{\"song\": {\"notes\": 5}}", "the chart cannot be built: "}}) {
+        fs::remove(chart);
+        if (c.chart) testing_support::WriteFile(chart, c.chart);
+        game::BattleSession session(options_);
+        try {
+            session.StartPlaying();
+            ADD_FAILURE() << "prepared without a chart to play";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(BattleSessionTest, LeavingThroughTheQuitBoxEndsTheGame) {
