@@ -33,7 +33,11 @@ std::string Stars(int count) {
 }  // namespace
 
 void BattleDirector::Frame() {
-    if (failed_ || FollowStateChanges()) return;
+    if (failed_) {
+        if (!headless_ && !failureShown_) ShowFailure();
+        return;
+    }
+    if (FollowStateChanges()) return;
     if (stage_ == Stage::Reloading) {
         // Loaded again once the old battle is gone.
         if (Song::instance) return;
@@ -108,6 +112,12 @@ void BattleDirector::OfferAnotherGo() {
     PopupMes::Show(won ? "YOU WON" : "YOU LOST",
                    "Score " + std::to_string(song.playerOneStats.currentScore) + "   " + Stars(song.StarCount()), "RETRY",
                    [] { GameStateManager::Restart(); }, "QUIT", [this] { host_.Quit(); }, std::nullopt, false);
+}
+
+void BattleDirector::ShowFailure() {
+    failureShown_ = true;
+    PopupMes::Show("CANNOT PLAY", failure_.empty() ? "The song could not be prepared." : failure_, "QUIT",
+                   [this] { host_.Quit(); }, "", nullptr, std::nullopt, false);
 }
 
 bool BattleDirector::TapOffered() {

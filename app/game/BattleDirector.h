@@ -15,7 +15,8 @@ namespace game {
 class Song;
 
 // Runs in each frame's Input phase. Headless it taps at once and ends with the song; in a
-// window Space taps, Return pauses, Escape quits, and a finished song asks "RETRY" or "QUIT".
+// window Space taps, Return pauses, Escape quits, a finished song asks "RETRY" or "QUIT", and
+// a song that cannot be prepared says why.
 // A LoadGame with a scene plays the battle again on it; one without a scene (the quit box)
 // leaves the game, as there is no main screen to go back to yet.
 class BattleDirector {
@@ -42,6 +43,8 @@ private:
     // Follows LoadGame and Restart as the screen flow would; whether the battle is being left.
     bool FollowStateChanges();
     void OfferAnotherGo();
+    // In a window: what went wrong, and a way out.
+    void ShowFailure();
 
     GameHost& host_;
     bool headless_;
@@ -52,6 +55,7 @@ private:
     bool started_ = false;
     bool failed_ = false;
     std::string failure_;
+    bool failureShown_ = false;
     int framesSinceEnd_ = 0;
 };
 
