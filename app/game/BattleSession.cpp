@@ -2,6 +2,7 @@
 #include "app/game/BattleSession.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
@@ -37,7 +38,8 @@ constexpr std::string_view kSongOverlayFolder = "command-line";
 class ResourceOverlay {
 public:
     explicit ResourceOverlay(const fs::path& songFolder) {
-        if (songFolder.empty()) return;
+        std::error_code error;
+        if (songFolder.empty() || !fs::is_directory(songFolder, error)) return;
         const fs::path assets = engine::AppPaths::AssetsFolder();
         previous_ = assets;
         static int made = 0;
@@ -62,20 +64,31 @@ private:
     fs::path root_;
 };
 
-// The song the battle plays: the catalogue's built-in one, or a folder given on the command line
-// dressed in the built-in song's stage and singers.
-std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
-    std::shared_ptr<SceneData> builtIn;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The catalogue's song of that title, in any case, or null.
+std::shared_ptr<SceneData> BuiltInSong(const std::string& title) {
     if (DataManager::ScenesAsset)
         for (const auto& entry : DataManager::ScenesAsset->list)
-            if (entry && entry->songName == kBuiltInSong) builtIn = entry;
-    if (folder.empty()) {
-        if (!builtIn) throw std::runtime_error("the song catalogue has no \"Starlight\"");
-        return builtIn;
+            if (entry && Lower(entry->songName) == Lower(title)) return entry;
+    return nullptr;
+}
+
+// The song the battle plays: a built-in one by title (Starlight when none is given) with its own
+// stage and singers, or a folder given on the command line dressed in Starlight's.
+std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
+    const std::shared_ptr<SceneData> builtIn = BuiltInSong(kBuiltInSong);
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error)) {
+        const std::string title = folder.empty() ? std::string(kBuiltInSong) : folder.string();
+        if (auto song = BuiltInSong(title)) return song;
+        throw std::runtime_error("no song folder or built-in song \"" + title + "\"");
     }
     auto song = builtIn ? std::make_shared<SceneData>(*builtIn) : std::make_shared<SceneData>();
     const fs::path absolute = fs::absolute(folder).lexically_normal();
-    std::error_code error;
     for (const auto& entry : fs::directory_iterator(absolute, error)) {
         const std::string name = entry.path().filename().string();
         constexpr std::string_view kSuffix = "_Inst.ogg";

@@ -18,7 +18,8 @@ namespace game {
 class BattleSession {
 public:
     struct Options {
-        // A song folder holding "<Title>_Inst.ogg" and its charts; empty plays the built-in "Starlight".
+        // A song folder holding "<Title>_Inst.ogg" and its charts, or the title of a built-in song
+        // ("Neon Rush"); empty plays the built-in "Starlight".
         std::filesystem::path songFolder;
         std::string difficulty = "normal";
         bool headless = false;

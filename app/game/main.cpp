@@ -10,10 +10,11 @@
 namespace {
 
 int Usage(std::ostream& out, int status) {
-    out << "usage: game [--song FOLDER] [--difficulty easy|normal|hard]\n"
-           "       game --headless [--song FOLDER] [--difficulty D] [--autoplay | --input FILE]\n"
+    out << "usage: game [--song FOLDER|TITLE] [--difficulty easy|normal|hard]\n"
+           "       game --headless [--song FOLDER|TITLE] [--difficulty D] [--autoplay | --input FILE]\n"
            "            [--screenshot MS:FILE]... [--audio-out FILE]\n"
-           "Without --song the built-in song \"Starlight\" is played. Keys: arrows or A S W D sing,\n"
+           "--song takes a song folder or a built-in title (Starlight, \"Neon Rush\", \"Midnight Drive\");\n"
+           "without it Starlight is played. Keys: arrows or A S W D sing,\n"
            "Space taps to play, Return pauses, Escape quits. Headless runs play on the manual clock\n"
            "at 60 frames per second, silently, and print one JSON object with the result.\n"
            "  --input FILE     replay script, one \"<song-clock ms> <lane 0-3> down|up\" a line\n"

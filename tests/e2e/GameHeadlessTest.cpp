@@ -165,4 +165,22 @@ TEST_F(GameHeadlessTest, HeldPiecesScoreUntilTheLaneIsReleased) {
     }
 }
 
+TEST_F(GameHeadlessTest, ABuiltInSongIsChosenByItsTitleInAnyCase) {
+    const auto played = testing_support::RunProgram({GameBinary().string(), "--headless", "--autoplay", "--song", "neon rush"});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const json result = json::parse(played.out);
+    EXPECT_TRUE(result["won"]);
+    // Every player's tap note of the song's own chart, so not another song's.
+    const json chart = json::parse(testing_support::ReadFile(GameBinary().parent_path().parent_path() / "assets/songs/Neon Rush/neon rush.json"));
+    int playerNotes = 0;
+    for (const json& section : chart["song"]["notes"])
+        for (const json& note : section["sectionNotes"])
+            if (section["mustHitSection"].get<bool>() != (note[1].get<double>() > 3)) ++playerNotes;
+    EXPECT_EQ(result["player"]["hitNotes"], playerNotes);
+
+    const auto unknown = testing_support::RunProgram({GameBinary().string(), "--headless", "--song", "No Such Song"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("no song folder or built-in song \"No Such Song\""), std::string::npos) << unknown.err;
+}
+
 }  // namespace
