@@ -16,6 +16,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -303,8 +304,16 @@ void BuildPopup(GameObject& canvas, BattleArt& art) {
     popup.message->SetColor(Color::FromBytes(215, 200, 255));
     engine::Text* confirmText = nullptr;
     engine::Text* cancelText = nullptr;
-    popup.confirmButton.Reset(&TextButton(box, art, "ConfirmButton", {-170.0f, -160.0f}, confirmText));
-    popup.cancelButton.Reset(&TextButton(box, art, "CancelButton", {170.0f, -160.0f}, cancelText));
+    // A row, so that a box with one button shows it in the middle.
+    GameObject& buttons = Child(box, "Buttons");
+    Rect(buttons, {0.5f, 0.5f}, {0.0f, -160.0f}, {700.0f, 110.0f});
+    auto& row = buttons.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(80.0f);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    popup.confirmButton.Reset(&TextButton(buttons, art, "ConfirmButton", {}, confirmText));
+    popup.cancelButton.Reset(&TextButton(buttons, art, "CancelButton", {}, cancelText));
     popup.confirmButtonContent.Reset(confirmText);
     popup.cancelButtonContent.Reset(cancelText);
 }
