@@ -15,12 +15,11 @@
 namespace graphics_test {
 
 using render_test::Rgba;
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
+using render_test::kBlack;
+using render_test::kBlue;
+using render_test::kGreen;
+using render_test::kRed;
+using render_test::kWhite;
 
 inline engine::Sprite SolidSprite(Rgba colour, int size = 20, engine::Vector2 pivot = {0.5f, 0.5f}) {
     auto texture = std::make_shared<engine::Texture>(render_test::MakeImage(size, size, [colour](int, int) { return colour; }));

@@ -14,15 +14,14 @@ using engine::TextureFlip;
 using engine::Vector2;
 using render_test::MakeImage;
 using render_test::PixelAt;
+using render_test::kBlack;
+using render_test::kBlue;
+using render_test::kGreen;
+using render_test::kRed;
+using render_test::kWhite;
 using render_test::Rgba;
 
 namespace {
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
 
 // 20x20: red top-left, blue top-right, green bottom-left, white bottom-right.
 engine::Texture Quadrants() {

@@ -11,13 +11,12 @@ using engine::Color;
 using engine::Image;
 using render_test::LitBox;
 using render_test::PixelAt;
+using render_test::kBlue;
+using render_test::kRed;
 using render_test::Rgba;
 using ui_test::UiTest;
 
 namespace {
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 // 20x10, red left half and blue right half.
 engine::Sprite Halves() {

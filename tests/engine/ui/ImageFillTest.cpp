@@ -13,16 +13,15 @@ using engine::Color;
 using engine::Image;
 using render_test::LitBox;
 using render_test::PixelAt;
+using render_test::kBlack;
+using render_test::kBlue;
+using render_test::kGreen;
+using render_test::kRed;
+using render_test::kWhite;
 using render_test::Rgba;
 using ui_test::UiTest;
 
 namespace {
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
 
 // 400x200 canvas units at (100, 100): output pixels x 50..250, y 810..910 at half scale.
 constexpr ui_test::Layout kImageLayout{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0},

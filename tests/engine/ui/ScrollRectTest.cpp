@@ -12,6 +12,10 @@ using engine::Color;
 using engine::ScrollRect;
 using engine::Vector2;
 using render_test::PixelAt;
+using render_test::kBlack;
+using render_test::kBlue;
+using render_test::kGreen;
+using render_test::kRed;
 using render_test::Rgba;
 using ui_test::UiTest;
 
@@ -55,11 +59,6 @@ protected:
     int clicks_ = 0;
     Vector2 lastValue_{-1, -1};
 };
-
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
 
 }  // namespace
 
