@@ -19,6 +19,11 @@ Application*& CurrentApplication() {
     return app;
 }
 
+std::uint64_t NextRun() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
 std::unique_ptr<Clock> RequireClock(std::unique_ptr<Clock> clock) {
     if (!clock) throw std::invalid_argument("[Application] needs a clock");
     return clock;
@@ -26,7 +31,8 @@ std::unique_ptr<Clock> RequireClock(std::unique_ptr<Clock> clock) {
 
 }  // namespace
 
-Application::Application(std::unique_ptr<Clock> clock) : clock_(RequireClock(std::move(clock))), time_(*clock_) {
+Application::Application(std::unique_ptr<Clock> clock)
+    : run_(NextRun()), clock_(RequireClock(std::move(clock))), time_(*clock_) {
     if (CurrentApplication()) throw std::logic_error("[Application] another application is already running");
     CurrentApplication() = this;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     static Application* current();
     // current(), or std::logic_error when no application runs.
     static Application& Require();
+    // Which application of the process this is, counting from 1: state kept for the whole
+    // process can tell a later run (a test, an in-process session) from the one it was set in.
+    std::uint64_t run() const { return run_; }
 
     Clock& clock() { return *clock_; }
     Time& time() { return time_; }
@@ -106,6 +110,7 @@ private:
     void ForEachAwake(Fn&& fn);
     void Shutdown(bool notifyQuit);
 
+    std::uint64_t run_;
     std::unique_ptr<Clock> clock_;
     Time time_;
     ComponentRegistry components_;

@@ -1,8 +1,10 @@
-// A single instance made on first request; never re-made once shutdown destroyed it.
+// A single instance made on first request; never re-made in the run whose shutdown destroyed it.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,7 +24,7 @@ template <class T>
 class LazySingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (singletonDestroyed) {
+        if (Destroyed()) {
             engine::Log::Warning(kSingletonDestroyedWarning);
             return nullptr;
         }
@@ -42,7 +44,7 @@ protected:
     LazySingleton(const LazySingleton&) = delete;
 
     void Awake() override {
-        if (!instance && !singletonDestroyed) {
+        if (!instance && !Destroyed()) {
             instance = static_cast<T*>(this);
         } else if (instance != this) {
             engine::Object::Destroy(*this);
@@ -51,14 +53,24 @@ protected:
 
     void OnDestroy() override {
         if (instance == this) {
-            singletonDestroyed = true;
+            const engine::Application* app = engine::Application::current();
+            destroyedInRun = app ? app->run() : 0;
             instance = nullptr;
         }
     }
 
 private:
+    // Destroyed for good in the application that destroyed it; a later application of the same
+    // process (a test, an in-process session) is a new run of the game and starts afresh.
+    static bool Destroyed() {
+        if (destroyedInRun == 0) return false;
+        const engine::Application* app = engine::Application::current();
+        return !app || app->run() == destroyedInRun;
+    }
+
     static inline T* instance = nullptr;
-    static inline bool singletonDestroyed = false;
+    // The run whose shutdown destroyed the instance; 0 while none has.
+    static inline std::uint64_t destroyedInRun = 0;
 };
 
 // As LazySingleton, and the instance Instance() makes survives when a new scene replaces

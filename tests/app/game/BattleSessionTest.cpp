@@ -15,6 +15,8 @@
 #include "engine/media/OggEncoder.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
+#include "tests/game/support/ForgottenState.h"
+#include "tests/game/support/GameplayState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -48,6 +50,7 @@ protected:
         return false;
     }
 
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
     testing_support::TempDir dir_;
     game::BattleSession::Options options_;
 };

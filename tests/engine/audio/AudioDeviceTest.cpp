@@ -60,7 +60,7 @@ TEST(AudioDeviceTest, ListenerVolumeScalesTheWholeMix) {
 TEST(AudioDeviceTest, OnlyOneDeviceAtATime) {
     AudioDevice device(AudioDeviceMode::Loopback);
     EXPECT_EQ(AudioDevice::current(), &device);
-    EXPECT_THROW(AudioDevice(AudioDeviceMode::Loopback), std::logic_error);
+    EXPECT_THROW(AudioDevice{AudioDeviceMode::Loopback}, std::logic_error);
     EXPECT_EQ(AudioDevice::current(), &device);
 }
 

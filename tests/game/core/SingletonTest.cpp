@@ -1,6 +1,8 @@
 // Creation, uniqueness and shutdown of the three single-instance bases.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +42,20 @@ TEST_F(SingletonTest, DestroyedLazyInstanceIsNeverMadeAgain) {
     engine::GameObject::Create("late").AddComponent<Lazy>();
     app().Step();
     EXPECT_EQ(Lazy::Instance(), nullptr);
+}
+
+// A later application in the same process (another test, another in-process session) is a new run.
+TEST(SingletonRunTest, ALaterApplicationMakesTheInstanceAfresh) {
+    {
+        const engine::Application first(std::make_unique<engine::ManualClock>());
+        ASSERT_NE(Lazy::Instance(), nullptr);
+    }
+    const engine::Application second(std::make_unique<engine::ManualClock>());
+    engine::LogCapture logs;
+    Lazy* made = Lazy::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject().name(), "Lazy");
+    EXPECT_FALSE(logs.Contains(engine::LogLevel::Warning, game::kSingletonDestroyedWarning));
 }
 
 TEST_F(SingletonTest, PersistentInstanceSurvivesASingleSceneLoad) {

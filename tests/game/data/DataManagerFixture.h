@@ -9,6 +9,7 @@
 #include "game/core/FileExtend.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameDataCodec.h"
+#include "tests/game/support/DataState.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -60,6 +61,8 @@ inline std::shared_ptr<game::CharactersAsset> MakeCharacters(const std::vector<I
 }
 
 class DataManagerTest : public GameTest {
+    ForgottenState<ForgetDataState> forgotten_;
+
 protected:
     static constexpr std::int32_t kBuild = 42;
 
@@ -107,13 +110,7 @@ protected:
         return CreateManager();
     }
 
-    static void ForgetProcessState() {
-        game::DataManager::gameData.reset();
-        game::DataManager::CharactersAsset.reset();
-        game::DataManager::Girl_CharactersAsset.reset();
-        game::DataManager::ScenesAsset.reset();
-        game::DataManager::IsFirstTime = false;
-    }
+    static void ForgetProcessState() { ForgetLoadedData(); }
 
     static game::UserData& User() { return *game::DataManager::UserData(); }
     static game::ScenesAsset& Songs() { return *game::DataManager::ScenesAsset; }

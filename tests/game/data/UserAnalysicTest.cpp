@@ -65,9 +65,10 @@ TEST(UserAnalysic, FirstReadDrawsTheTestGroupFromThree) {
     for (const auto& [drawn, group] : draws) {
         UserAnalysic user;
         std::vector<int> asked;
-        const auto draw = [&](int count) {
+        // clang before 16 cannot capture a structured binding by reference.
+        const auto draw = [&asked, value = drawn](int count) {
             asked.push_back(count);
-            return drawn;
+            return value;
         };
         EXPECT_EQ(user.ABTesting(draw), group);
         EXPECT_EQ(user.ABTesting(draw), group);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "game/flow/GameStateManager.h"
+#include "tests/game/support/FlowState.h"
 #include "tests/game/support/GameFixture.h"
 
 using game::GameState;
@@ -18,6 +19,7 @@ namespace {
 class GameStateListenerTest : public testing_support::GameTest {
 protected:
     void SetUp() override { engine::GameObject::Create("GameStateManager").AddComponent<GameStateManager>(); }
+    testing_support::ForgottenState<testing_support::ForgetFlowState> forgotten_;
     std::string log_;
 };
 

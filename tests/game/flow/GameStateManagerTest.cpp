@@ -12,6 +12,7 @@
 
 #include "game/flow/LevelContext.h"
 #include "game/services/RecordingAnalytics.h"
+#include "tests/game/support/FlowState.h"
 #include "tests/game/support/GameFixture.h"
 
 using game::GameState;
@@ -51,6 +52,7 @@ protected:
         GameStateManager::OnStateChanged.Add(StateDelegate(owner, std::move(handler)));
     }
 
+    testing_support::ForgottenState<testing_support::ForgetFlowState> forgotten_;
     std::vector<Change> changes_;
     std::shared_ptr<game::RecordingAnalytics> analytics_;
 };

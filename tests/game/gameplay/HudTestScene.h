@@ -13,11 +13,14 @@
 #include "game/gameplay/UIPerfectToast.h"
 #include "game/gameplay/UI_Ingame.h"
 #include "game/ui/UIAnimation.h"
+#include "tests/game/support/GameplayState.h"
 #include "tests/game/ui/TweenedGameTest.h"
 
 namespace gameplay_test {
 
 class HudTest : public testing_support::TweenedGameTest {
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
+
 protected:
     static constexpr float kBarWidth = 600.0f;
 

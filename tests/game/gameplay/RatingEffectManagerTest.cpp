@@ -10,6 +10,7 @@
 #include "game/gameplay/ICameraShake.h"
 #include "game/gameplay/RatingObject.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/GameplayState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ engine::Sprite Digit(int digit) {
 }
 
 class RatingEffectManagerTest : public testing_support::GameTest {
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
+
 protected:
     RatingEffectManagerTest() {
         app().AddFrameHook(engine::FramePhase::Tweens, [this] {

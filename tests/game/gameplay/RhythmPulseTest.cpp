@@ -6,11 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/gameplay/SpectrumExtend.h"
+#include "tests/game/support/GameplayState.h"
 #include "tests/game/ui/TweenedGameTest.h"
 
 namespace {
 
 class RhythmPulseTest : public testing_support::TweenedGameTest {
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
+
 protected:
     static float ScaleOf(const engine::Component& c) { return c.transform().localScale().x; }
     static void Beat() { game::SpectrumExtend::OnRhythmHandle.Invoke(3.0f); }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/GameplayState.h"
 
 using game::SpectrumExtend;
 
@@ -20,6 +21,8 @@ namespace {
 constexpr double kBin100Hz = 100.0 * 44100.0 / 4096.0;
 
 class SpectrumExtendTest : public testing_support::GameTest {
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
+
 protected:
     SpectrumExtendTest() {
         app().AddFrameHook(engine::FramePhase::Input, [this] { device_.Render(735); });

@@ -13,6 +13,7 @@
 #include "game/gameplay/DuetCatController.h"
 #include "game/gameplay/NoteHitParticleDatum.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/GameplayState.h"
 
 using game::eCharacterState;
 using game::SpinAnimController;
@@ -29,6 +30,8 @@ std::shared_ptr<engine::SkeletonData> Singer(std::initializer_list<const char*> 
 }
 
 class SpinAnimControllerTest : public testing_support::GameTest {
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
+
 protected:
     template <class Controller = SpinAnimController>
     Controller& Skeletal(std::initializer_list<const char*> extra = {}) {

@@ -4,6 +4,8 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Preferences.h"
 #include "game/scenes/GameHost.h"
+#include "tests/game/support/ForgottenState.h"
+#include "tests/game/support/GameplayState.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 namespace testing_support {
 
 class HostTest : public ::testing::Test {
+    ForgottenState<ForgetGameplayState> forgotten_;
+
 protected:
     HostTest() {
         engine::AppPaths::SetDataFolder(data_.path());

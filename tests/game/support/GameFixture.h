@@ -1,4 +1,5 @@
-// An application on the manual clock for game tests, with a component to start routines on.
+// An application on the manual clock for game tests, with a component to start routines on,
+// in a process whose core state is forgotten before each test and after its objects are gone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
+#include "tests/game/support/CoreState.h"
+#include "tests/game/support/ForgottenState.h"
 
 namespace testing_support {
 
@@ -25,6 +28,7 @@ protected:
     }
 
 private:
+    ForgottenState<ForgetCoreState> forgotten_;
     engine::Application app_;
     RoutineHost* host_ = nullptr;
 };

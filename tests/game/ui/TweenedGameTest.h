@@ -5,10 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/UiState.h"
 
 namespace testing_support {
 
 class TweenedGameTest : public GameTest {
+    ForgottenState<ForgetUiState> forgotten_;
+
 protected:
     TweenedGameTest() {
         app().AddFrameHook(engine::FramePhase::Tweens, [this] {

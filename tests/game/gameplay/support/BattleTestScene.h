@@ -38,6 +38,8 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/SpinAnimController.h"
+#include "tests/game/support/ForgottenState.h"
+#include "tests/game/support/GameplayState.h"
 #include "tests/support/TempDir.h"
 
 namespace gameplay_test {
@@ -347,6 +349,7 @@ private:
         input.AddComponent<game::InputController>();
     }
 
+    testing_support::ForgottenState<testing_support::ForgetGameplayState> forgotten_;
     testing_support::TempDir temp_;
     engine::AudioDevice device_{engine::AudioDeviceMode::Loopback};
     engine::TweenManager tweens_;
