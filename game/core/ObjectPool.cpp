@@ -11,6 +11,14 @@
 
 namespace game {
 
+namespace {
+
+int CountAlive(const std::vector<engine::ObjectRef<engine::GameObject>>& refs) {
+    return static_cast<int>(std::count_if(refs.begin(), refs.end(), [](const auto& ref) { return ref.get(); }));
+}
+
+}  // namespace
+
 ObjectPool& ObjectPool::instance() {
     if (instance_) return *instance_;
     if (ObjectPool* found = engine::Object::FindObjectOfType<ObjectPool>()) return *found;
@@ -27,6 +35,8 @@ void ObjectPool::Start() {
     if (startupPoolMode == StartupPoolMode::Start) CreateStartupPools();
 }
 
+void ObjectPool::Update() { ReleaseDeadTemplates(); }
+
 void ObjectPool::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
@@ -38,13 +48,14 @@ void ObjectPool::CreateStartupPools() {
 }
 
 void ObjectPool::CreatePool(engine::GameObject* prefab, int initialSize) {
-    if (!prefab || pooledObjects.contains(prefab)) return;
-    auto& idle = pooledObjects[prefab];
+    if (!prefab || pooledObjects.contains(prefab->GetInstanceID())) return;
+    Pool& pool = pooledObjects[prefab->GetInstanceID()];
+    pool.prefab.Reset(prefab);
     // Copies of an inactive template stay asleep until spawned.
     const bool wasActive = prefab->activeSelf();
     prefab->SetActive(false);
     for (int i = 0; i < initialSize; ++i)
-        idle.emplace_back(&engine::Object::Instantiate(*prefab, &transform()));
+        pool.idle.emplace_back(&engine::Object::Instantiate(*prefab, &transform()));
     prefab->SetActive(wasActive);
 }
 
@@ -61,34 +72,38 @@ engine::GameObject& ObjectPool::Place(engine::GameObject& obj, engine::Transform
 
 engine::GameObject& ObjectPool::Spawn(engine::GameObject& prefab, engine::Transform* parent, engine::Vector3 position,
                                       float rotation) {
-    const auto pool = pooledObjects.find(&prefab);
+    const auto pool = pooledObjects.find(prefab.GetInstanceID());
     if (pool == pooledObjects.end()) return Place(engine::Object::Instantiate(prefab), parent, position, rotation);
 
     engine::GameObject* obj = nullptr;
-    auto& idle = pool->second;
+    auto& idle = pool->second.idle;
     while (!obj && !idle.empty()) {
         obj = idle.front().get();
         idle.erase(idle.begin());
     }
     if (!obj) obj = &engine::Object::Instantiate(prefab);
     Place(*obj, parent, position, rotation);
-    spawnedObjects[obj->GetInstanceID()] = {engine::ObjectRef<engine::GameObject>(obj), &prefab};
+    spawnedObjects[obj->GetInstanceID()] = {engine::ObjectRef<engine::GameObject>(obj), engine::ObjectRef<engine::GameObject>(prefab)};
     return *obj;
 }
 
 void ObjectPool::Recycle(engine::GameObject& obj) {
     const auto entry = spawnedObjects.find(obj.GetInstanceID());
     if (entry != spawnedObjects.end()) {
-        Recycle(obj, *entry->second.prefab);
-        return;
+        if (engine::GameObject* prefab = entry->second.prefab.get()) {
+            Recycle(obj, *prefab);
+            return;
+        }
+        // Its template is gone: no pool will hand the copy out again.
+        spawnedObjects.erase(entry);
     }
     obj.transform().SetParent(&transform(), false);
     engine::Object::Destroy(obj);
 }
 
 void ObjectPool::Recycle(engine::GameObject& obj, engine::GameObject& prefab) {
-    if (const auto pool = pooledObjects.find(&prefab); pool != pooledObjects.end())
-        pool->second.emplace_back(&obj);
+    if (const auto pool = pooledObjects.find(prefab.GetInstanceID()); pool != pooledObjects.end())
+        pool->second.idle.emplace_back(&obj);
     spawnedObjects.erase(obj.GetInstanceID());
     obj.transform().SetParent(&transform(), false);
     obj.SetActive(false);
@@ -100,18 +115,17 @@ void ObjectPool::RecycleAll(engine::GameObject& prefab) {
 }
 
 void ObjectPool::RecycleAll() {
-    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> inUse;
+    std::vector<engine::GameObject*> inUse;
     for (const auto& [id, entry] : spawnedObjects)
-        if (engine::GameObject* obj = entry.copy.get()) inUse.emplace_back(obj, entry.prefab);
-    for (const auto& [obj, prefab] : inUse) Recycle(*obj, *prefab);
+        if (engine::GameObject* obj = entry.copy.get()) inUse.push_back(obj);
+    for (engine::GameObject* obj : inUse) Recycle(*obj);
 }
 
 bool ObjectPool::IsSpawned(const engine::GameObject& obj) const { return spawnedObjects.contains(obj.GetInstanceID()); }
 
 int ObjectPool::CountPooled(const engine::GameObject& prefab) const {
-    const auto pool = pooledObjects.find(&prefab);
-    if (pool == pooledObjects.end()) return 0;
-    return static_cast<int>(std::count_if(pool->second.begin(), pool->second.end(), [](const auto& ref) { return ref.get(); }));
+    const auto pool = pooledObjects.find(prefab.GetInstanceID());
+    return pool == pooledObjects.end() ? 0 : CountAlive(pool->second.idle);
 }
 
 int ObjectPool::CountSpawned(const engine::GameObject& prefab) const {
@@ -122,15 +136,15 @@ int ObjectPool::CountSpawned(const engine::GameObject& prefab) const {
 
 int ObjectPool::CountAllPooled() const {
     int count = 0;
-    for (const auto& [prefab, idle] : pooledObjects) count += CountPooled(*prefab);
+    for (const auto& [id, pool] : pooledObjects) count += CountAlive(pool.idle);
     return count;
 }
 
 std::vector<engine::GameObject*>& ObjectPool::GetPooled(const engine::GameObject& prefab,
                                                         std::vector<engine::GameObject*>& list, bool appendList) const {
     if (!appendList) list.clear();
-    if (const auto pool = pooledObjects.find(&prefab); pool != pooledObjects.end())
-        for (const auto& ref : pool->second)
+    if (const auto pool = pooledObjects.find(prefab.GetInstanceID()); pool != pooledObjects.end())
+        for (const auto& ref : pool->second.idle)
             if (engine::GameObject* obj = ref.get()) list.push_back(obj);
     return list;
 }
@@ -168,7 +182,8 @@ engine::Routine ObjectPool::RemovePooledByName(std::string name) {
     }
     int pools = 0;
     for (auto it = pooledObjects.begin(); it != pooledObjects.end();) {
-        if (it->first->name().find(name) != std::string::npos) {
+        const engine::GameObject* prefab = it->second.prefab.get();
+        if (prefab && prefab->name().find(name) != std::string::npos) {
             it = pooledObjects.erase(it);
             ++pools;
         } else {
@@ -177,6 +192,23 @@ engine::Routine ObjectPool::RemovePooledByName(std::string name) {
     }
     engine::Log::Info("--RemovePooledByName '" + name + "' realObj: " + std::to_string(realObjects) +
                       "   poolObj: " + std::to_string(pools));
+}
+
+void ObjectPool::ReleaseDeadTemplates() {
+    for (auto it = pooledObjects.begin(); it != pooledObjects.end();) {
+        if (it->second.prefab) {
+            ++it;
+            continue;
+        }
+        for (const auto& ref : it->second.idle)
+            if (engine::GameObject* copy = ref.get()) engine::Object::Destroy(*copy);
+        it = pooledObjects.erase(it);
+    }
+    std::erase_if(spawnedObjects, [](const auto& entry) {
+        engine::GameObject* copy = entry.second.copy.get();
+        if (copy && !entry.second.prefab) engine::Object::Destroy(*copy);
+        return !copy || !entry.second.prefab;
+    });
 }
 
 }  // namespace game

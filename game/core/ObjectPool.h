@@ -22,6 +22,8 @@ struct StartupPool {
 
 // Templates are objects kept for copying (usually inactive). A copy handed out by Spawn is
 // "in use" until recycled; idle copies wait inactive under the pool object.
+// The pool outlives the scenes whose templates it serves: once a template is destroyed its pool
+// goes, with every copy made from it, idle or in use, in the pool's next update.
 class ObjectPool : public engine::Component {
 public:
     std::vector<StartupPool> startupPools;
@@ -53,18 +55,28 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    struct Pool {
+        engine::ObjectRef<engine::GameObject> prefab;
+        // Idle copies may have been destroyed elsewhere and are skipped.
+        std::vector<engine::ObjectRef<engine::GameObject>> idle;
+    };
     struct InUse {
         engine::ObjectRef<engine::GameObject> copy;
-        engine::GameObject* prefab;
+        // Null once the template is destroyed, so a template made at its address never matches.
+        engine::ObjectRef<engine::GameObject> prefab;
     };
 
     engine::GameObject& Place(engine::GameObject& obj, engine::Transform* parent, engine::Vector3 position, float rotation);
+    // Drops the pools of destroyed templates, destroying their copies, and forgets destroyed copies.
+    void ReleaseDeadTemplates();
 
-    // Keyed by template; idle copies may have been destroyed elsewhere and are skipped.
-    std::map<const engine::GameObject*, std::vector<engine::ObjectRef<engine::GameObject>>> pooledObjects;
+    // Keyed by the template's instance id, never by its address: a template of a later scene can
+    // be made where a destroyed one lived, and must not inherit its copies.
+    std::map<int, Pool> pooledObjects;
     // Keyed by the copy's instance id, which is never reused.
     std::map<int, InUse> spawnedObjects;
     bool startupPoolsCreated = false;

@@ -3,7 +3,6 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -20,7 +19,6 @@ namespace {
 // Notes are mirrored about the strum line at this height.
 constexpr float kMirrorHeight = 8.9f;
 constexpr float kNoticeLeadMs = 500.0f;
-constexpr float kMissLimitMs = -300.0f;
 constexpr float kHoldWidth = 0.75f;
 constexpr float kHoldEndWidth = 0.5f;
 constexpr float kOpponentHoldAlpha = 0.7f;
@@ -34,8 +32,6 @@ void NoteObject::OnEnable() {
     _song = Song::instance;
     noteNotice = false;
 }
-
-void NoteObject::Start() { _maxHitRoom = kMissLimitMs * engine::Time::timeScale(); }
 
 void NoteObject::RemapReferences(const engine::CloneMap& map) { map.Remap(_sprite); }
 
@@ -65,9 +61,9 @@ void NoteObject::GenerateHold(bool) {
     }
 }
 
-void NoteObject::Move(Song& song, float t) {
+std::optional<float> NoteObject::HeightAt(const Song& song, float t) const {
     const engine::GameObject* marker = song.LaneMarker(mustHit, typePlayer);
-    if (!marker) return;
+    if (!marker) return std::nullopt;
     const float h = song.noteHeightNormal;
     const float o = song.notesOffset;
     const float k = song.speedOffset;
@@ -75,8 +71,14 @@ void NoteObject::Move(Song& song, float t) {
     const float a = marker->transform().position().y;
     float e = a - (t - strumTime) / o * h * v * k;
     if (susNote) e += h * (k * (v * (song.stepCrochet / o)) + 1.0f) * -0.5f;
+    return -(e - kMirrorHeight);
+}
+
+void NoteObject::Move(const Song& song, float t) {
+    const std::optional<float> height = HeightAt(song, t);
+    if (!height) return;
     engine::Vector3 position = transform().position();
-    position.y = -(e - kMirrorHeight);
+    position.y = *height;
     transform().SetPosition(position);
 }
 
@@ -121,7 +123,7 @@ void NoteObject::Update() {
         song->NoteHit(this);
         return;
     }
-    if (strumTime - t > _maxHitRoom) return;
+    if (!IsPastMissLimit(t)) return;
     Missed(*song);
 }
 

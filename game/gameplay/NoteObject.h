@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -14,6 +15,9 @@ class Song;
 // Filled by the conductor's spawn; a note still marked dummy (as made) does nothing at all.
 class NoteObject : public engine::Component {
 public:
+    // Milliseconds after its time at which a note is missed, at time scale 1.
+    static constexpr float kMissLimitMs = -300.0f;
+
     NoteObject() = default;
     NoteObject(const NoteObject& other) = default;
 
@@ -35,9 +39,9 @@ public:
     bool lastSusNote = false;
     // The lane again: the hit effect and the tutorial hand follow it.
     std::int32_t keyType = 0;
-    // The miss limit, milliseconds after strumTime (negative): fixed when the object first
-    // runs and kept through its reuses.
-    float _maxHitRoom = 0.0f;
+    // The miss limit, milliseconds after strumTime (negative): set by the spawn that fills the
+    // note, so a pause between the spawn and the note's first frame cannot shrink it.
+    float _maxHitRoom = kMissLimitMs;
     bool noteNotice = false;
     // Height of a hold piece's sprite at scale 1.
     float noteHoldnormalHeight = 0.44f;
@@ -45,17 +49,22 @@ public:
     // Shapes a hold piece after its own lastSusNote (the argument is not consulted), so
     // that it covers one step of travel.
     void GenerateHold(bool isLastSusNote);
+    // World height of the note at song clock t (milliseconds); none without its lane marker.
+    // The judgement reads this rather than the transform, which holds whatever frame the
+    // note last ran in.
+    std::optional<float> HeightAt(const Song& song, float t) const;
+    // Whether the note is missed at song clock t (its own update takes it away in that frame).
+    bool IsPastMissLimit(float t) const { return strumTime - t <= _maxHitRoom; }
 
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     // Places the note for song clock t (milliseconds); x and z stay.
-    void Move(Song& song, float t);
+    void Move(const Song& song, float t);
     void ApplyColor(const Song& song);
     void Missed(Song& song);
 

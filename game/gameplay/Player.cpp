@@ -7,6 +7,7 @@
 #include "game/gameplay/Song.h"
 
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -30,16 +31,20 @@ void Player::OnInputNoteHoldHandler(std::int32_t index, bool firstTouch) {
     const Song::LaneList& lane = conductor->NotesOf(true, index);
     if (lane.empty()) return;
 
-    const auto firstHoldInReach = [&lane, this]() -> NoteObject* {
+    // A note past its miss limit is missed by its own update this frame, whether that runs
+    // before or after this call: it is not there to hit.
+    const float t = conductor->SongClock();
+    const auto live = [t](const NoteObject* note) { return note && !note->IsPastMissLimit(t); };
+    const auto firstHoldInReach = [&lane, &live, this]() -> NoteObject* {
         for (const auto& ref : lane)
-            if (NoteObject* note = ref.get(); note && note->susNote && CanHitNote(note)) return note;
+            if (NoteObject* note = ref.get(); live(note) && note->susNote && CanHitNote(note)) return note;
         return nullptr;
     };
     NoteObject* chosen = nullptr;
     if (firstTouch) {
         for (const auto& ref : lane) {
             NoteObject* note = ref.get();
-            if (!note || note->susNote) continue;
+            if (!live(note) || note->susNote) continue;
             if (CanHitNote(note)) chosen = note;
             break;
         }
@@ -55,7 +60,10 @@ bool Player::CanHitNote(const NoteObject* noteObject) const {
     if (!noteObject || !conductor) return false;
     const engine::GameObject* strumLine = conductor->player1Notes.get();
     if (!strumLine) return false;
-    const float y = noteObject->transform().position().y;
+    // Where the note is at this frame's song clock, even if it has not moved itself yet.
+    const std::optional<float> height = noteObject->HeightAt(*conductor, conductor->SongClock());
+    if (!height) return false;
+    const float y = *height;
     const float y0 = strumLine->transform().position().y;
     const float r = buttonSizeRadius;
     const float s = Song::speed();

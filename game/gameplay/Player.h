@@ -35,7 +35,8 @@ public:
     // Judges lane `index` once: a new press (firstTouch) tries the lane's oldest tap note, a
     // held finger the oldest hold piece within reach. At most one note is hit.
     void OnInputNoteHoldHandler(std::int32_t index, bool firstTouch);
-    // Whether the note is within reach of the player's strum line.
+    // Whether the note, where it is at this frame's song clock, is within reach of the
+    // player's strum line.
     bool CanHitNote(const NoteObject* noteObject) const;
 
 protected:

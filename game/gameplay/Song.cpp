@@ -222,6 +222,7 @@ engine::Routine Song::DoLoadAsset() {
     musicClip.reset();
     vocalClip.reset();
     InitSongDone = false;
+    audioError.clear();
     const std::shared_ptr<SceneData> meta = currentSongMeta;
     if (!meta) {
         Log::Error("[Song] There is no current song to load");
@@ -238,7 +239,11 @@ engine::Routine Song::DoLoadAsset() {
     if (!musicClip) {
         Log::Error("Could not found song audioclip [isOnline: " + std::string(meta->songURL.empty() ? "True" : "False") +
                    "]: [" + meta->songName + "]");
-        UIToast::ShowError(std::string(kNoConnectionToast));
+        // A song on the device failed for a reason of its own file, which a connection would not mend.
+        audioError = meta->songURL.empty() ? FileExtend::loadError : std::string();
+        if (audioError.empty() && meta->songURL.empty())
+            audioError = "the song audio " + meta->songFolderDir + "/" + meta->songName + "_Inst.ogg cannot be loaded";
+        UIToast::ShowError(audioError.empty() ? std::string(kNoConnectionToast) : audioError);
         GameStateManager::Idle({}, false);
         co_return;
     }
@@ -367,7 +372,8 @@ engine::Routine Song::DoGenerateSong() {
         GameStateManager::Idle({}, false);
         co_return;
     }
-    Log::Info(*text);
+    // The size only: a big chart's text would flood the log.
+    Log::Info("Song text: " + std::to_string(text->size()) + " bytes");
     try {
         _song = std::make_unique<Zorvik::KessaSong>(*text);
     } catch (const std::exception& e) {
@@ -398,7 +404,7 @@ engine::Routine Song::DoGenerateSong() {
     }
     songSetupDone = true;
     songStarted = false;
-    stopwatch = engine::Stopwatch{};
+    ResetSongClock(false);
     if (engine::AudioSourceComponent* music = Instrumental()) {
         music->SetLoop(false);
         music->Stop();
@@ -425,7 +431,7 @@ engine::Routine Song::DoStartSong(float delay) {
     if (vocal) vocal->Play();
     songStarted = true;
     _isSongPause = false;
-    stopwatch.Restart();
+    ResetSongClock(true);
     SetPauseButtonInteractable(true);
     if (isTutorialSong) StartCoroutine(YieldShowTutControll());
 }
@@ -530,15 +536,41 @@ void Song::Update() {
     if (health > MAXHealth) {
         health = MAXHealth;
     } else if (health <= 0.0f) {
-        health = 0.0f;
-        isDead = true;
-        OnSongEndHandler();
+        EndByDeath();
     }
 
     if (!IsInstrumentalPlaying() && songStarted && !_isSongPause) {
         SaveBestScore();
         OnSongEndHandler();
     }
+}
+
+std::int64_t Song::SongClockMs() const {
+    const long long frame = engine::Time::frameCount();
+    if (frame != _clockFrame) {
+        _clockFrame = frame;
+        _clockMs = stopwatch.ElapsedMilliseconds();
+    }
+    return _clockMs;
+}
+
+void Song::ResetSongClock(bool running) {
+    stopwatch = engine::Stopwatch{};
+    if (running) stopwatch.Start();
+    _clockFrame = -1;
+}
+
+float Song::MissLimitMs() const {
+    // A time scale of 0 is a stopped game (a pause in the spawn frame), not a window of 0 ms:
+    // the note is judged once the song runs again, at scale 1.
+    const float scale = engine::Time::timeScale();
+    return NoteObject::kMissLimitMs * (scale > 0.0f ? scale : 1.0f);
+}
+
+void Song::EndByDeath() {
+    health = 0.0f;
+    isDead = true;
+    OnSongEndHandler();
 }
 
 void Song::SaveBestScore() {
@@ -575,6 +607,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
     const float startSeconds = startSound ? static_cast<float>(startSound->length()) : 0.0f;
     const float countIn = startSeconds * static_cast<float>(_song->Bpm() / 60) * s;
     const engine::Vector3 at = anchor->position();
+    const float missLimit = MissLimitMs();
 
     NoteObject* head = pool->Take({at.x, at.y - (travel * speedOffset + noteDelay * s) - countIn, at.z});
     if (!head) return;
@@ -584,6 +617,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
     head->keyType = lane;
     head->mustHit = mustHit;
     head->dummyNote = false;
+    head->_maxHitRoom = missLimit;
     LaneList& list = NotesOf(mustHit, lane);
     list.emplace_back(head);
     lastNote = head;
@@ -610,6 +644,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
         piece->dummyNote = false;
         piece->strumTime = time + stepCrochet + stepCrochet * static_cast<float>(i);
         piece->lastSusNote = last;
+        piece->_maxHitRoom = missLimit;
         piece->GenerateHold(false);
         list.emplace_back(piece);
         lastNote = piece;
@@ -725,6 +760,8 @@ void Song::NoteMiss(NoteObject* note) {
         playerOneStats.totalNoteHits += 1;
     }
     UpdateScoringInfo();
+    // At once: waiting for the next frame's update would let a hit in between cancel the death.
+    if (songSetupDone && health <= 0.0f) EndByDeath();
 }
 
 void Song::UpdateScoringInfo() {
@@ -744,7 +781,10 @@ std::int32_t Song::StarCount() const {
 }
 
 void Song::OnSongEndHandler() {
-    if (engine::AudioSourceComponent* music = Instrumental()) music->Stop();
+    // Every track of the song, not only the instrumental: after a death the vocals must not sing over the result.
+    for (const auto& source : musicSources)
+        if (engine::AudioSourceComponent* alive = source.get()) alive->Stop();
+    if (engine::AudioSourceComponent* vocal = vocalSource.get()) vocal->Stop();
     stopwatch.Stop();
     beatStopwatch.Stop();
     songSetupDone = false;

@@ -111,6 +111,9 @@ public:
     // Why the last preparation found no chart to play (none found, or one that cannot be
     // built); empty when it found one. A loader can give up at once instead of waiting.
     std::string chartError;
+    // Why the last load found no playable instrumental in a song on the device (naming the file
+    // and what is wrong with it); empty when it loaded, or when a download failed.
+    std::string audioError;
 
     // Timing.
     float noteHeightNormal = 1.155f;
@@ -220,9 +223,13 @@ public:
     void MainPlayAnimation(eCharacterState eState);
     void EnemyPlayAnimation(eCharacterState eState);
 
-    // The song clock in whole milliseconds, and as the float notes compare with.
-    std::int64_t SongClockMs() const { return stopwatch.ElapsedMilliseconds(); }
+    // The song clock in whole milliseconds, and as the float notes compare with. Read once
+    // per frame, the first time anyone asks: notes, judgement and rating then agree on one
+    // time whatever order they run in.
+    std::int64_t SongClockMs() const;
     float SongClock() const { return static_cast<float>(SongClockMs()); }
+    // Milliseconds after its time at which a note spawned now is missed (negative).
+    float MissLimitMs() const;
     engine::AudioSourceComponent* Instrumental() const;
     bool IsInstrumentalPlaying() const;
     // The lane's anchor and marker of a side (the player's when mustHit); null outside 0–3.
@@ -257,12 +264,19 @@ private:
     void ReturnToPool(NoteObject& note);
     std::optional<std::string> LoadChartText(const std::string& path) const;
     void SaveBestScore();
+    // A new song clock, stopped at 0 or running from 0; the next read takes it afresh.
+    void ResetSongClock(bool running);
+    // Health has reached 0: the song ends as a death.
+    void EndByDeath();
 
     // The singers this conductor created, replaced by the next preparation.
     engine::ObjectRef<engine::GameObject> _mainCharacter;
     engine::ObjectRef<engine::GameObject> _enemyCharacter;
     // Kept empty for lanes outside 0–3.
     LaneList _noLane;
+    // The frame the song clock was last read in, and what it read.
+    mutable long long _clockFrame = -1;
+    mutable std::int64_t _clockMs = 0;
     std::minstd_rand _missRandom{std::random_device{}()};
 };
 

@@ -65,6 +65,9 @@ const std::map<std::string, Effect>& Catalogue() {
         {"intro2", Tick(660.0)},
         {"intro1", Tick(660.0)},
         {"introGo", Go()},
+        // The count-in between "GO" and the music: a soft chime of half a second, a beat at 120 bpm.
+        {"countIn", {0.5, {{.frequency = 1046.5, .length = 0.5, .decay = 0.12, .drive = 1.1, .brightness = 5000.0, .gain = 0.4f},
+                           {.frequency = 1568.0, .length = 0.5, .decay = 0.1, .drive = 1.1, .brightness = 5000.0, .gain = 0.3f}}}},
         // A rising C major arpeggio when the game starts.
         {"sfx_intro", {0.8, {{.start = 0.0, .frequency = 523.25, .length = 0.5, .decay = 0.15, .gain = 0.4f},
                              {.start = 0.1, .frequency = 659.25, .length = 0.5, .decay = 0.15, .gain = 0.4f},

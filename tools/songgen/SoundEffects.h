@@ -1,4 +1,4 @@
-// The game's short sound effects: miss blips, count-down ticks and "GO", the start chime and a click.
+// The game's short sound effects: miss blips, count-down ticks, "GO" and the count-in, the start chime and a click.
 #pragma once
 
 #include <filesystem>

@@ -108,4 +108,50 @@ TEST_F(ObjectPoolTest, RemovePooledByNameDestroysCopiesAndPoolsAfterAWait) {
     EXPECT_TRUE(logs.Contains("--RemovePooledByName 'Card' realObj: 2   poolObj: 1"));
 }
 
+// Templates die with their scene while the pool lives on.
+class ObjectPoolTemplateDeathTest : public ObjectPoolTest {
+protected:
+    ObjectPoolTemplateDeathTest() {
+        pool().CreatePool(&prefab_, 3);
+        pool().GetPooled(prefab_, idle_);
+        inUse_ = &pool().Spawn(prefab_);
+    }
+
+    // At once, as a scene unload frees its objects, before the pool's next update.
+    void DestroyTemplate() { engine::Object::DestroyImmediate(prefab_); }
+
+    std::vector<engine::GameObject*> idle_;
+    engine::GameObject* inUse_ = nullptr;
+};
+
+TEST_F(ObjectPoolTemplateDeathTest, ItsPoolGoesWithEveryCopyIdleOrInUse) {
+    std::vector<engine::ObjectRef<engine::GameObject>> copies{idle_.begin(), idle_.end()};
+    copies.emplace_back(inUse_);
+    const engine::ObjectRef<engine::GameObject> pooler(&pool().gameObject());
+    DestroyTemplate();
+    app().Step();
+    EXPECT_EQ(pool().CountAllPooled(), 0);
+    for (const auto& copy : copies) EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(pooler->transform().childCount(), 0);
+}
+
+TEST_F(ObjectPoolTemplateDeathTest, ACopyRecycledAfterItsTemplateDiedIsDestroyed) {
+    const engine::ObjectRef<engine::GameObject> copy(inUse_);
+    DestroyTemplate();
+    pool().Recycle(*copy);
+    app().Step();
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
+// The allocator often hands the next template the address of the one just freed.
+TEST_F(ObjectPoolTemplateDeathTest, ANewTemplateStartsWithoutCopies) {
+    DestroyTemplate();
+    engine::GameObject& next = engine::GameObject::Create("Card");
+    next.SetActive(false);
+    EXPECT_EQ(pool().CountPooled(next), 0);
+    EXPECT_EQ(pool().CountSpawned(next), 0);
+    pool().CreatePool(&next, 2);
+    EXPECT_EQ(pool().CountPooled(next), 2);
+}
+
 }  // namespace

@@ -84,12 +84,20 @@ TEST(PlayerInputTest, TheReachGrowsWithTheChartSpeed) {
         SCOPED_TRACE("speed " + std::to_string(c.speed));
         BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}}, 120, c.speed)));
         scene.Prepare();
+        const game::Song& song = scene.song();
         engine::GameObject& object = engine::GameObject::Create("Probe");
         auto& probe = object.AddComponent<game::NoteObject>();
-        const float y0 = scene.song().player1Notes->transform().position().y;
+        probe.mustHit = true;
+        probe.set_ScrollSpeed(-static_cast<float>(c.speed));
+        const float y0 = song.player1Notes->transform().position().y;
+        // The judgement places the note from its time, so the probe is put `offset` units
+        // above the strum line through its time: height is linear in it.
         const auto reaches = [&](float offset, bool hold) {
             probe.susNote = hold;
-            object.transform().SetPosition({0.0f, y0 + offset, 0.0f});
+            probe.strumTime = song.SongClock();
+            const float atTime = *probe.HeightAt(song, song.SongClock()) - y0;
+            const float unitsPerMs = song.noteHeightNormal * static_cast<float>(c.speed) * song.speedOffset / song.notesOffset;
+            probe.strumTime += (offset - atTime) / unitsPerMs;
             return game::Player::instance->CanHitNote(&probe);
         };
         for (const float sign : {1.0f, -1.0f}) {
@@ -176,6 +184,73 @@ TEST(PlayerInputTest, APointerHeldOnALaneHitsEachNoteAsItComesWithinReach) {
     scene.input().InjectPointer({screen.x, screen.y}, false);
     scene.Step();
     EXPECT_FALSE(scene.button(2).onPressed);
+}
+
+TEST(PlayerInputTest, APointerPressesOnlyTheLanesItIsOnAndReleasesWhatItLeaves) {
+    enum class Act { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
+    struct Step {
+        Act act;
+        // The lane under the pointer, -1 off every lane; for keys, the lane of the key.
+        int lane;
+        // Lanes pressed after the step, as L D U R.
+        std::string pressed;
+        int finger = 0;
+    };
+    struct Path {
+        std::string name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Path> paths = {
+        {"press on Left, drag to Right, release",
+         {{Act::MouseDown, 0, "L"}, {Act::MouseMove, 3, "R"}, {Act::MouseUp, 3, ""}}},
+        {"drag out of every lane and back",
+         {{Act::MouseDown, 1, "D"}, {Act::MouseMove, -1, ""}, {Act::MouseMove, 2, "U"}, {Act::MouseUp, 2, ""}}},
+        {"release off the lanes", {{Act::MouseDown, 1, "D"}, {Act::MouseMove, 2, "U"}, {Act::MouseUp, -1, ""}}},
+        {"two fingers",
+         {{Act::TouchDown, 0, "L", 0},
+          {Act::TouchDown, 3, "LR", 1},
+          {Act::TouchUp, 0, "R", 0},
+          {Act::TouchMove, 2, "U", 1},
+          {Act::TouchUp, 2, "", 1}}},
+        {"two fingers on one lane",
+         {{Act::TouchDown, 1, "D", 0}, {Act::TouchDown, 1, "D", 1}, {Act::TouchUp, 1, "D", 0}, {Act::TouchUp, 1, "", 1}}},
+        {"a lane key outlasts the pointer",
+         {{Act::KeyDown, 0, "L"}, {Act::MouseDown, 0, "L"}, {Act::MouseMove, 1, "LD"}, {Act::KeyUp, 0, "D"}, {Act::MouseUp, 1, ""}}},
+        {"the pointer outlasts a lane key",
+         {{Act::MouseDown, 2, "U"}, {Act::KeyDown, 2, "U"}, {Act::KeyUp, 2, "U"}, {Act::MouseMove, -1, ""}}},
+    };
+    const std::vector<std::string> keys = {"A", "S", "W", "D"};
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        BattleTestScene scene;
+        scene.Step();
+        const auto screenAt = [&scene](int lane) {
+            // Three units above a lane button is clear of every lane.
+            engine::Vector3 world = scene.button(lane < 0 ? 0 : lane).transform().position();
+            if (lane < 0) world.y += 3.0f;
+            const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+            return engine::Vector2{screen.x, screen.y};
+        };
+        for (std::size_t i = 0; i < path.steps.size(); ++i) {
+            const Step& step = path.steps[i];
+            engine::InputSystem& input = scene.input();
+            switch (step.act) {
+                case Act::MouseDown:
+                case Act::MouseMove: input.InjectPointer(screenAt(step.lane), true); break;
+                case Act::MouseUp: input.InjectPointer(screenAt(step.lane), false); break;
+                case Act::TouchDown: input.InjectTouch(step.finger, screenAt(step.lane), engine::TouchPhase::Began); break;
+                case Act::TouchMove: input.InjectTouch(step.finger, screenAt(step.lane), engine::TouchPhase::Moved); break;
+                case Act::TouchUp: input.InjectTouch(step.finger, screenAt(step.lane), engine::TouchPhase::Ended); break;
+                case Act::KeyDown: input.InjectKey(keys[static_cast<std::size_t>(step.lane)], true); break;
+                case Act::KeyUp: input.InjectKey(keys[static_cast<std::size_t>(step.lane)], false); break;
+            }
+            scene.Step();
+            std::string pressed;
+            for (int lane = 0; lane < 4; ++lane)
+                if (scene.button(lane).onPressed) pressed += "LDUR"[lane];
+            EXPECT_EQ(pressed, step.pressed) << "after step " << i;
+        }
+    }
 }
 
 }  // namespace

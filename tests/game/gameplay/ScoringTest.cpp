@@ -78,8 +78,7 @@ TEST(ScoringTest, HitsAndMissesPerDifficulty) {
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const int time = 5000 + 1000 * static_cast<int>(i);
             if (steps[i].press) {
-                scene.StepToSongClock(time - steps[i].early - 20);
-                scene.SetSongClock(time - steps[i].early);
+                scene.StepToSongClock(time - steps[i].early);
                 scene.button(0).OnKeyInputPressed();
                 scene.button(0).OnKeyReleased();
             } else {
@@ -142,12 +141,27 @@ TEST(ScoringTest, HealthIsBoundedAndAnEmptyBarEndsTheSongAsADeath) {
     scene.song().health = 4.0f;
     scene.StepToSongClock(6300);
     EXPECT_EQ(scene.song().health, 0.0f);
-    EXPECT_TRUE(scene.song().songSetupDone) << "the conductor updated before the note missed";
-    scene.Step();
-    EXPECT_TRUE(scene.song().isDead);
+    EXPECT_TRUE(scene.song().isDead) << "in the frame of the miss that emptied the bar";
     EXPECT_FALSE(scene.song().songSetupDone);
     EXPECT_EQ(game::GameStateManager::CurrentState(), GameState::WaitGameOver);
     EXPECT_EQ(scene.mainController()->CurrentState(), game::eCharacterState::Sad);
+}
+
+TEST(ScoringTest, ADeathSilencesEveryTrackOfTheSong) {
+    BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}})));
+    auto& second = engine::GameObject::Create("Music 2").AddComponent<engine::AudioSourceComponent>();
+    scene.song().musicSources.emplace_back(second);
+    scene.Prepare();
+    second.SetClip(scene.song().musicClip);
+    scene.Start();
+    scene.Step();
+    std::vector<engine::AudioSourceComponent*> tracks{scene.song().Instrumental(), &second, scene.song().vocalSource.get()};
+    for (const engine::AudioSourceComponent* track : tracks) ASSERT_TRUE(track->isPlaying()) << track->name();
+
+    scene.song().health = 0.0f;
+    scene.Step();
+    ASSERT_TRUE(scene.song().isDead);
+    for (const engine::AudioSourceComponent* track : tracks) EXPECT_FALSE(track->isPlaying()) << track->name();
 }
 
 TEST(ScoringTest, StarsComeFromTheHitRatio) {
@@ -277,9 +291,10 @@ TEST(ScoringTest, ABestScoreIsStoredOnlyWhenHigher) {
     for (const Case c : {Case{-1, 0, -1}, Case{150, 150, 150}, Case{300, 150, 300}, Case{-1, 150, 150}}) {
         SCOPED_TRACE(std::to_string(c.stored) + " then " + std::to_string(c.score));
         BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}})));
+        scene.PrepareAndStart();
+        // The key names the song and difficulty being played, known once the song is prepared.
         const std::string key = game::Song::BestScoreKey();
         if (c.stored >= 0) engine::Preferences::SetInt(key, c.stored);
-        scene.PrepareAndStart();
         scene.song().playerOneStats.currentScore = c.score;
         scene.SkipMusicToEnd();
         ASSERT_TRUE(scene.StepUntil([&scene] { return !scene.song().songSetupDone; }, 30));

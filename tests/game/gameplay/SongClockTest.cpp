@@ -45,6 +45,22 @@ TEST(SongClockTest, PauseStopsTheClockAndTheMusicAndResumeGoesOnFromThere) {
     EXPECT_EQ(scene.song().SongClockMs(), 3100);
 }
 
+TEST(SongClockTest, TheClockIsReadOncePerFrameAndAfreshWhenTheSongIsPreparedAgain) {
+    BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}})));
+    scene.PrepareAndStart();
+    scene.StepToSongClock(3000);
+    // Time passing within a frame (a real clock always moves) leaves this frame's song time.
+    scene.SetSongClock(3010);
+    EXPECT_EQ(scene.song().SongClockMs(), 3000);
+    scene.Step();
+    EXPECT_EQ(scene.song().SongClockMs(), 3026);
+
+    // A replay prepared in the frame the song ended starts from 0, not from that frame's time.
+    scene.song().OnSongEndHandler();
+    scene.song().InitPlay();
+    EXPECT_EQ(scene.song().SongClockMs(), 0);
+}
+
 TEST(SongClockTest, PauseAndResumeOnlyActOnAStartedSongInTheOtherState) {
     BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}})));
     PausePanel panel;

@@ -112,7 +112,10 @@ TEST(SongSetupTest, NoInstrumentalAbandonsThePlayWithAToast) {
     EXPECT_FALSE(game::Song::IsLoadAssetDone());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadAudio Song ->  : Fail"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not found song audioclip [isOnline: True]: [Test Song]"));
-    EXPECT_TRUE(log.Contains("Please check your internet connection...!"));
+    // A packaged song's own file is at fault, not the connection: the toast names the file.
+    EXPECT_FALSE(log.Contains("Please check your internet connection...!"));
+    EXPECT_NE(scene.song().audioError.find("Test Song_Inst.ogg cannot be read"), std::string::npos) << scene.song().audioError;
+    EXPECT_TRUE(log.Contains("[UIToast] " + scene.song().audioError)) << scene.song().audioError;
     EXPECT_EQ(game::GameStateManager::CurrentState(), game::GameState::Idle);
     EXPECT_FALSE(log.Contains("Test Song_Voices.ogg")) << "the vocals are not tried";
 }

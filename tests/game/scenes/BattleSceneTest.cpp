@@ -94,6 +94,25 @@ TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
     EXPECT_FALSE(hud.uiAnimTapToPlay->gameObject().activeSelf());
 }
 
+TEST_F(BattleScene, TheMusicStartsTheCountInsLengthAfterGo) {
+    Prepare();
+    const game::Song& song = *game::Song::instance;
+    ASSERT_NE(song.startSound, nullptr) << "the count-in the build generated";
+    EXPECT_GT(song.startSound->length(), 0.1);
+    EXPECT_LT(song.startSound->length(), 1.0);
+    game::UI_Ingame::ShowPanelTapToPlay();
+    const auto& panel = *game::UI_Ingame::instance->uiAnimTapToPlay;
+    ASSERT_TRUE(host().StepUntil([&] { return panel.Status() == UIAnimStatus::IsShow; }, 60));
+    game::UI_Ingame::instance->OnTapToPlay();
+    ASSERT_TRUE(host().StepUntil([] { return game::UIPerfectToast::instance->textMes->text() == "GO"; }, 60 * 5));
+    int frames = 0;
+    while (!song.songStarted && frames < 120) {
+        host().Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, song.startSound->length() * 60.0, 1.0);
+}
+
 TEST_F(BattleScene, ThePauseButtonPausesAndAClickOnThePausePanelResumes) {
     // Pointer clicks on the 540 x 960 screen, from its bottom-left: the canvas is drawn at half its size.
     engine::Display& display = host().EnableDisplay(engine::DisplayKind::Headless);

@@ -36,7 +36,7 @@ TEST(SoundEffects, EachIsAShortAudibleSoundThatDiesAway) {
 }
 
 TEST(SoundEffects, TheGameFindsEveryNameItPlays) {
-    for (const char* name : {"miss1", "miss2", "miss3", "intro3", "intro2", "intro1", "introGo", "sfx_intro", "sfx_click"})
+    for (const char* name : {"miss1", "miss2", "miss3", "intro3", "intro2", "intro1", "introGo", "countIn", "sfx_intro", "sfx_click"})
         EXPECT_NE(std::find(SoundEffects::Names().begin(), SoundEffects::Names().end(), name), SoundEffects::Names().end()) << name;
 }
 
