@@ -2,6 +2,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/UnreadableFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,9 +96,11 @@ void PreferenceStore::EnsureLoaded() {
     loaded_ = true;
     FileReadResult read = AtomicFile::Read(file_);
     if (read.error == std::errc::no_such_file_or_directory) return;
-    // An unreadable file is left as it is, so nothing is lost before the next Save.
+    // The next Save would write over an unreadable file, so it is moved aside first.
     auto startEmpty = [&](const std::string& reason) {
-        Log::Warning("[PreferenceStore] Ignoring " + file_.string() + ", starting empty: " + reason);
+        const auto kept = UnreadableFile::KeepAside(file_);
+        const std::string keptAs = kept ? ", kept it as " + kept->filename().string() : std::string();
+        Log::Warning("[PreferenceStore] Could not read " + file_.string() + keptAs + " and started empty: " + reason);
     };
     if (!read) return startEmpty(read.message);
 
@@ -159,6 +162,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     EnsureLoaded();
     if (auto found = values_.find(key); found != values_.end()) values_.erase(found);
 }
+
+void PreferenceStore::Load() { EnsureLoaded(); }
 
 void PreferenceStore::DeleteAll() {
     // Nothing from the file may come back after this, so it counts as loaded.

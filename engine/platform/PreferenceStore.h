@@ -21,6 +21,10 @@ public:
 
     explicit PreferenceStore(std::filesystem::path file);
 
+    // Reads the file now rather than on first use. A file that cannot be read is moved
+    // aside (UnreadableFile) and the store starts empty.
+    void Load();
+
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -3,6 +3,7 @@
 
 #include "engine/platform/AppPaths.h"
 #include "game/data/AssetLoadError.h"
+#include "game/data/JsonPathTracker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,16 @@
 #include <system_error>
 
 namespace game {
+
+namespace {
+
+// Drops the library's "[json.exception.<kind>.<n>] " prefix.
+std::string WithoutLibraryPrefix(std::string_view message) {
+    if (const auto end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
+    return std::string(message);
+}
+
+}  // namespace
 
 AssetDocument AssetDocument::Open(const std::filesystem::path& file, std::string label) {
     std::error_code error;
@@ -29,13 +40,15 @@ AssetDocument AssetDocument::OpenPackaged(std::string_view fileName) {
 
 AssetDocument AssetDocument::FromText(std::string_view text, std::string label) {
     std::shared_ptr<const nlohmann::json> json;
+    JsonPathTracker where;
     try {
-        json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, where.Callback()));
     } catch (const nlohmann::json::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.N] " prefix; the rest says where.
-        std::string_view reason = error.what();
-        if (const auto end = reason.find("] "); end != std::string_view::npos) reason.remove_prefix(end + 2);
-        throw AssetLoadError(label + ": " + std::string(reason));
+        // A syntax error says where by line and column.
+        throw AssetLoadError(label + ": " + WithoutLibraryPrefix(error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        // Any other refusal of the library (a number beyond a double, ...) says where by field.
+        throw AssetLoadError(JsonFieldReader::Message(label, where.Path(), WithoutLibraryPrefix(error.what())));
     }
     return AssetDocument(std::move(json), std::move(label));
 }

@@ -19,6 +19,8 @@ public:
     // `fileName` inside the packaged resources; errors name it "assets/<fileName>", the
     // same on every machine.
     static AssetDocument OpenPackaged(std::string_view fileName);
+    // Every refusal of the JSON library becomes AssetLoadError naming `label`: a syntax error
+    // with its line and column, any other (a number beyond a double) with the field's path.
     static AssetDocument FromText(std::string_view text, std::string label);
 
     // The top-level value, which must be an object.

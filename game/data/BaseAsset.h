@@ -74,12 +74,14 @@ public:
         return Select([](const T& entry) { return !entry.isUnlocked; });
     }
 
-    // The entries worth saving, in catalogue order: owned ones and ones with adverts paid
-    // towards them. Each becomes a bare record with only the progress fields set.
+    // The entries worth saving, in catalogue order: every entry that is owned or carries
+    // progress (adverts paid, plays, wins or stars), also a locked one. Each becomes a bare
+    // record with only the progress fields set. The saved records no entry took follow
+    // unchanged, so a song left out of one build keeps its progress for a later one.
     std::vector<SaveData> itemSaveList() const {
         std::vector<SaveData> saved;
         for (const Entry& entry : list) {
-            if (!entry->isUnlocked && entry->unlockPay <= 0) continue;
+            if (!HasProgress(*entry)) continue;
             SaveData& item = saved.emplace_back();
             item.id = entry->id;
             item.isUnlocked = entry->isUnlocked;
@@ -89,15 +91,21 @@ public:
             item.unlockPay = entry->unlockPay;
             item.bestRatings = entry->bestRatings;
         }
+        saved.insert(saved.end(), unmatched.begin(), unmatched.end());
         return saved;
     }
 
     // Merges saved progress into the entries with the same id; saved states whose id no
-    // entry has are dropped. A saved false never locks or deselects an authored entry.
+    // entry has are kept for the next save list, replacing those of an earlier merge. A
+    // saved false never locks or deselects an authored entry.
     void ConvertToData(const std::vector<SaveData>& saved) {
+        unmatched.clear();
         for (const SaveData& item : saved) {
             const Entry entry = FirstWhere([&item](const T& candidate) { return candidate.id == item.id; });
-            if (!entry) continue;
+            if (!entry) {
+                unmatched.push_back(item);
+                continue;
+            }
             entry->count = item.count;
             entry->unlockPay = item.unlockPay;
             entry->complete = item.complete;
@@ -134,7 +142,14 @@ protected:
             entry.unlockPay = 0;
             entry.complete = 0;
         }
+        unmatched.clear();
         current = nullptr;
+    }
+
+    static bool HasProgress(const SaveData& entry) {
+        const auto someStars = [](std::int32_t stars) { return stars > 0; };
+        return entry.isUnlocked || entry.unlockPay > 0 || entry.count > 0 || entry.complete > 0 ||
+               std::any_of(entry.bestRatings.begin(), entry.bestRatings.end(), someStars);
     }
 
     template <class Predicate>
@@ -157,6 +172,8 @@ protected:
 
     // Not authored: found again from the selection when the catalogue is first read.
     Entry current;
+    // Saved records of the last merge whose id no entry has.
+    std::vector<SaveData> unmatched;
 };
 
 }  // namespace game

@@ -17,6 +17,9 @@ public:
     // Raises AssetLoadError naming the file and field when the file is malformed.
     static ConfigAsset LoadPackaged();
     static ConfigAsset Load(const AssetDocument& document);
+
+private:
+    static void RefuseMissesThatPay(const JsonFieldReader& fields, const GameConfig::PerDifficulty& losses);
 };
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/UnreadableFile.h"
 #include "game/core/FileExtend.h"
 #include "game/data/GameDataCodec.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/flow/LevelContext.h"
 #include "game/ui/UIToast.h"
 
@@ -50,7 +52,19 @@ void MergeSaved(Catalogue* catalogue, SavedList& saved, SavedList& kept) {
         kept = std::move(saved);
         return;
     }
-    if (saved && !saved->empty()) catalogue->ConvertToData(*saved);
+    // An absent list merges as an empty one, which also drops the records an earlier
+    // load carried for entries this catalogue lacks.
+    catalogue->ConvertToData(saved ? *saved : std::vector<SaveData>{});
+}
+
+// No data but a file in its place: the file is unreadable, and the next save would
+// replace it, so it is moved aside first.
+void KeepUnreadableSave() {
+    const std::string name = std::string(DataManager::kSaveName) + ".gd";
+    const auto kept = engine::UnreadableFile::KeepAside(FileExtend::FileNameToPath(name));
+    if (kept)
+        Log::Warning("[DataManager] Could not read " + name + ", kept it as " + kept->filename().string() +
+                     " and started fresh progress");
 }
 
 template <class Catalogue>
@@ -102,15 +116,19 @@ void DataManager::Load() {
         if (saved->user) {
             data.user = std::move(saved->user);
             game::UserData& user = *data.user;
-            if (IsNewSession(user.LastTimeUpdate(), engine::DateTime::Now())) user.set_Session(user.Session() + 1);
+            if (IsNewSession(user.LastTimeUpdate(), engine::DateTime::Now()))
+                user.set_Session(SaturatingAdd(user.Session(), 1));
             if (user.VersionInstall() == 0) user.set_VersionInstall(instance->buildNumber);
             user.set_VersionCurrent(instance->buildNumber);
         }
         Log::Info("LoadData in " + Milliseconds(watch));
     } else {
+        KeepUnreadableSave();
         data.user->set_Session(1);
         Log::Info("CreateData in " + Milliseconds(watch));
     }
+    // Read with the save, so an unreadable file is found (and told) at start-up.
+    engine::Preferences::Store().Load();
 
     gameData = std::move(data);
     game::UserData& user = *gameData->user;

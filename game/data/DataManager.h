@@ -85,7 +85,10 @@ public:
     static inline bool isAutoPlay = false;
 
     // Builds the catalogues that do not exist yet, reads the save, merges it and installs
-    // the progress, then tells OnLoaded. Throws std::logic_error when there is no manager.
+    // the progress, then tells OnLoaded. A save that cannot be read is kept aside
+    // (engine::UnreadableFile) before fresh progress starts; the preferences are read too,
+    // so that StartupNotices can tell the player of either. Throws std::logic_error when
+    // there is no manager.
     static void Load();
     // Start-up's wait for the progress: loads unless loaded already, then waits at most
     // kLoadWaitSeconds for it.

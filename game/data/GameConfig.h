@@ -98,8 +98,9 @@ public:
     std::int32_t CoinRewardPerWin() const { return _coinRewardPerWin; }
 
     PerDifficulty coinGainPerHit{10, 15, 20};
-    // Subtracted per miss from the coins of a won song, so a negative value pays for misses.
-    PerDifficulty coinLosePerMiss{-3, -7, -12};
+    // Subtracted per miss from the coins of a won song. Positive, as shipped: a configuration
+    // made when the file is missing or broken must not pay for misses.
+    PerDifficulty coinLosePerMiss{3, 7, 12};
     PerDifficulty pointChangePerHit{100, 150, 250};
     PerDifficulty pointChangePerMiss{-150, -180, -320};
 

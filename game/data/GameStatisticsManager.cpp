@@ -2,6 +2,7 @@
 #include "game/data/GameStatisticsManager.h"
 
 #include "game/data/DataManager.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/flow/GameStateManager.h"
 
 namespace game {
@@ -9,8 +10,8 @@ namespace game {
 namespace {
 
 void CountPlay(game::UserData& user) {
-    if (const DataManager::SceneEntry song = DataManager::CurrentScene()) song->count += 1;
-    user.set_TotalPlay(user.TotalPlay() + 1);
+    if (const DataManager::SceneEntry song = DataManager::CurrentScene()) song->count = SaturatingAdd(song->count, 1);
+    user.set_TotalPlay(SaturatingAdd<std::int64_t>(user.TotalPlay(), 1));
     GameStatisticsManager::TimePlayInGameStart = engine::DateTime::Now();
 }
 
@@ -20,7 +21,7 @@ void CountLoss(game::UserData& user) {
         user.set_LoseStreak(0);
         user.set_WinStreak(0);
     }
-    user.set_LoseStreak(user.LoseStreak() + 1);
+    user.set_LoseStreak(SaturatingAdd(user.LoseStreak(), 1));
 }
 
 void CountWin(game::UserData& user) {
@@ -28,17 +29,18 @@ void CountWin(game::UserData& user) {
         user.set_LoseStreak(0);
         user.set_WinStreak(0);
     }
-    user.set_WinStreak(user.WinStreak() + 1);
-    user.level += 1;
+    user.set_WinStreak(SaturatingAdd(user.WinStreak(), 1));
+    user.level = SaturatingAdd(user.level, 1);
 }
 
 void AddTimePlayed(game::UserData& user) {
-    user.set_TotalTimePlay(user.TotalTimePlay() + GameStatisticsManager::TimePlayInGameEnd());
+    const std::int64_t seconds = GameStatisticsManager::TimePlayInGameEnd();
+    user.set_TotalTimePlay(SaturatingAdd(user.TotalTimePlay(), seconds));
 }
 
 void CountComplete(game::UserData& user) {
-    if (const DataManager::SceneEntry song = DataManager::CurrentScene()) song->complete += 1;
-    user.set_TotalWin(user.TotalWin() + 1);
+    if (const DataManager::SceneEntry song = DataManager::CurrentScene()) song->complete = SaturatingAdd(song->complete, 1);
+    user.set_TotalWin(SaturatingAdd(user.TotalWin(), 1));
     AddTimePlayed(user);
 }
 

@@ -52,9 +52,12 @@ template <>
 struct Converter<float> {
     static float From(const json& value, const Place& place) {
         if (!value.is_number()) place.Fail("expected a number");
-        const auto number = static_cast<float>(value.get<double>());
-        if (!std::isfinite(number)) place.Fail("number out of range");
-        return number;
+        const double number = value.get<double>();
+        // From the midpoint above the largest float a double rounds to infinity, and
+        // converting it is undefined: checked before the conversion, not after.
+        constexpr double kFloatOverflow = 0x1.ffffffp127;
+        if (!(std::fabs(number) < kFloatOverflow)) place.Fail("number out of range");
+        return static_cast<float>(number);
     }
 };
 

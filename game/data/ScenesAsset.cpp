@@ -41,7 +41,7 @@ ScenesAsset::Entry ScenesAsset::GetScenePrevLock() const {
 }
 
 ScenesAsset::Entry ScenesAsset::UnlockByID(std::string_view id) {
-    Entry song = GetSceneById(id);
+    Entry song = FirstWithId(id);
     if (song) song->isUnlocked = true;
     return song;
 }

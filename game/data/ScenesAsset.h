@@ -39,6 +39,8 @@ public:
     Entry GetNextIndex(std::int32_t index) const;
     // The first song still locked or never won.
     Entry GetScenePrevLock() const;
+    // Only the song with that id; an unknown id unlocks nothing and gives null, so the
+    // caller can tell the player instead of giving away another song.
     Entry UnlockByID(std::string_view id);
     Entry UnlockNextIndex(std::int32_t index);
     std::string GetNameByIndex(std::int32_t index) const;

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/StartupNotices.h"
 #include "game/fx/NoteHitEffect.h"
 #include "game/gameplay/ButtonKeyInputHandler.h"
 #include "game/gameplay/ComboCountObject.h"
@@ -411,6 +412,8 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
 }  // namespace
 
 void BattleScene::Build(engine::Scene& scene) {
+    // The battle is the first screen the player sees, so start-up's notices are told here.
+    StartupNotices::ShowPending();
     BattleArt art;
     const auto meta = DataManager::CurrentScene();
 
@@ -451,6 +454,8 @@ void BattleScene::Build(engine::Scene& scene) {
     }
     for (const char* miss : {"Sounds/miss1", "Sounds/miss2", "Sounds/miss3"})
         if (auto clip = BattleArt::Sound(miss)) song.noteMissClip.push_back(std::move(clip));
+    // Its length is the wait between "GO" and the music.
+    song.startSound = BattleArt::Sound("Sounds/countIn");
 
     // Singers: templates for the songs to choose from, and the partner on the speakers.
     GameObject& cast = scene.CreateGameObject("Characters");

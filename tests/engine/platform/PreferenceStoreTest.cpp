@@ -2,6 +2,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/UnreadableFile.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,9 @@ TEST(PreferenceStore, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(store.GetInt("lastClaimIndex"), -1);
 }
 
-TEST(PreferenceStore, CorruptFileIsIgnoredWithAWarningAndKeptUntilSave) {
+// Starting empty must not cost the player the keys that file held: it stays beside the
+// new one for the player or a tool to recover.
+TEST(PreferenceStore, CorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) {
     const std::vector<std::string> contents = {
         "",
         "{\"ints\": {\"a\": 1}",
@@ -194,13 +197,20 @@ TEST(PreferenceStore, CorruptFileIsIgnoredWithAWarningAndKeptUntilSave) {
         PreferenceStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
         store.SetInt("b", 2);
-        EXPECT_EQ(log.Count(LogLevel::Warning, "[PreferenceStore] Ignoring " + file.string()), 1);
-        EXPECT_EQ(ReadFile(file), content);
+        const std::vector<fs::path> kept = engine::UnreadableFile::TakeKept();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].parent_path(), dir.path());
+        EXPECT_EQ(kept[0].filename().string().rfind("preferences.json.unreadable-", 0), 0u) << kept[0];
+        EXPECT_EQ(ReadFile(kept[0]), content);
+        const std::string warning = "[PreferenceStore] Could not read " + file.string() + ", kept it as " +
+                                    kept[0].filename().string() + " and started empty";
+        EXPECT_EQ(log.Count(LogLevel::Warning, warning), 1);
 
         ASSERT_TRUE(store.Save());
         PreferenceStore reloaded(file);
         EXPECT_FALSE(reloaded.HasKey("a"));
         EXPECT_EQ(reloaded.GetInt("b"), 2);
+        EXPECT_EQ(ReadFile(kept[0]), content);
         EXPECT_EQ(log.Count(LogLevel::Warning, "[PreferenceStore]"), 1);
     }
 }

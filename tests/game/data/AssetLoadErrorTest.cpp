@@ -100,6 +100,33 @@ TEST(AssetLoadError, SyntaxErrorsSayWhere) {
     EXPECT_EQ(ErrorOf(LoadSongs, "[]", "songs.json"), "songs.json: expected an object");
 }
 
+// The library refuses some texts that are valid JSON syntax; that must still be this
+// loader's error, naming the field, or it escapes past the scene's fallback.
+TEST(AssetLoadError, NumbersTheLibraryRefusesAreNamedByTheirField) {
+    const std::vector<Case> cases{
+        {"price beyond a double", LoadSongs, "songs.json",
+         [](json& j) { j["songs"][1]["unlockPrice"] = "@"; }, "songs.json: songs[1].unlockPrice: number overflow "
+                                                              "parsing '1e999'"},
+        {"negative offset beyond a double", LoadSongs, "songs.json",
+         [](json& j) { j["songs"][0]["backgroundOffset"] = {1, "@"}; },
+         "songs.json: songs[0].backgroundOffset[1]: number overflow parsing '-1e999'"},
+        {"configuration value beyond a double", LoadConfig, "config.json",
+         [](json& j) { j["gameConfig"]["buffSpeedExtra"] = "@"; },
+         "config.json: gameConfig.buffSpeedExtra: number overflow parsing '1e999'"},
+        {"top-level number beyond a double", LoadBundles, "bundles.json", [](json& j) { j = "@"; },
+         "bundles.json: number overflow parsing '1e999'"},
+    };
+    for (const Case& c : cases) {
+        json document = Base(c.label);
+        c.change(document);
+        // The marker stands for the number text, which no JSON writer would produce.
+        std::string text = document.dump();
+        const std::string number = c.message.find("'-1e999'") != std::string::npos ? "-1e999" : "1e999";
+        text.replace(text.find("\"@\""), 3, number);
+        EXPECT_EQ(ErrorOf(c.load, text, c.label), c.message) << c.what;
+    }
+}
+
 TEST(AssetLoadError, FilesThatCannotBeReadAreNamed) {
     testing_support::TempDir folder;
     const auto openError = [](const std::filesystem::path& file, const std::string& label) -> std::string {
@@ -201,6 +228,11 @@ TEST(AssetLoadError, MalformedFieldsAreNamedByTheirPath) {
          "config.json: gameConfig._reviceType: expected one of \"None\", \"LoadMain\", \"Idle\", \"LoadGame\", "
          "\"Init\", \"Ready\", \"Play\", \"Pause\", \"RebornContinue\", \"RebornCheckPoint\", \"WaitGameOver\", "
          "\"GameOver\", \"WaitComplete\", \"Complete\", \"Restart\", \"Next\", \"InShop\", \"UpgradeRoom\""},
+        {"a miss that pays", LoadConfig, "config.json",
+         [](json& j) {
+             j["gameConfig"]["coinLosePerMiss"] = {3, -7, 12};
+         },
+         "config.json: gameConfig.coinLosePerMiss[1]: must not be negative, or a miss would add coins"},
         {"event token", LoadConfig, "config.json", [](json& j) { j["gameConfig"]["level_start"] = 123456; },
          "config.json: gameConfig.level_start: expected a string"},
         {"configuration not an object", LoadConfig, "config.json", [](json& j) { j["gameConfig"] = json::array(); },

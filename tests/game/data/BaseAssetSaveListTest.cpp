@@ -79,12 +79,16 @@ Catalogue Make(const std::vector<Progress>& entries) {
 
 }  // namespace
 
-TEST(BaseAssetSaveList, KeepsOwnedAndPartlyPaidEntriesInOrder) {
+// Progress of any kind is kept, also on a song that is still locked.
+TEST(BaseAssetSaveList, KeepsEveryEntryWithProgressInOrder) {
     const Catalogue catalogue = Make({
         {"owned", true, true, 4, 0, 2, {1, 2, 3}},
-        {"played but never paid", false, false, 7, 0, 0, {3, 0, 0}},
+        {"played but never paid", false, false, 4, 0, 0, {0, 2, 0}},
+        {"untouched"},
         {"two adverts watched", false, false, 1, 2, 0, {0, 1, 0}},
         {"owned, never played", true},
+        {"won once, no stars", false, false, 0, 0, 1},
+        {"only a best rating", false, false, 0, 0, 0, {0, 0, 1}},
     });
 
     const std::vector<SaveData> saved = catalogue.itemSaveList();
@@ -93,8 +97,11 @@ TEST(BaseAssetSaveList, KeepsOwnedAndPartlyPaidEntriesInOrder) {
     for (const SaveData& item : saved) progress.push_back(ProgressOf(item));
     EXPECT_EQ(progress, (std::vector<Progress>{
                             {"owned", true, true, 4, 0, 2, {1, 2, 3}},
+                            {"played but never paid", false, false, 4, 0, 0, {0, 2, 0}},
                             {"two adverts watched", false, false, 1, 2, 0, {0, 1, 0}},
                             {"owned, never played", true},
+                            {"won once, no stars", false, false, 0, 0, 1},
+                            {"only a best rating", false, false, 0, 0, 0, {0, 0, 1}},
                         }));
     for (const SaveData& item : saved) {
         SCOPED_TRACE(*item.id);
@@ -132,12 +139,47 @@ TEST(BaseAssetSaveList, MergeRules) {
     }
 }
 
-TEST(BaseAssetSaveList, SavedStatesOfUnknownIdsAreIgnored) {
+// A song taken out of the catalogue for a while must find its progress when it comes back.
+TEST(BaseAssetSaveList, SavedStatesOfUnknownIdsAreCarriedIntoTheNextSave) {
     Catalogue catalogue = Make({{"kept"}, {"also kept", true}});
-    catalogue.ConvertToData({Saved({"removed song", true, true, 8}), Saved({"also kept", true, true, 3})});
+    SaveData removed = Saved({"removed song", true, true, 8, 1, 2, {3, 0, 1}});
+    removed.name = "as it was saved";
+    removed.unlockPrice = 250;
+    catalogue.ConvertToData({removed, Saved({"also kept", true, true, 3}), Saved({"gone too", false, false, 1})});
     EXPECT_EQ(ProgressOf(catalogue), (std::vector<Progress>{{"kept"}, {"also kept", true, true, 3}}));
     EXPECT_EQ(catalogue.list[0]->name, "Song kept");
     EXPECT_EQ(catalogue.list[1]->unlockPrice, 500);
+
+    const std::vector<SaveData> saved = catalogue.itemSaveList();
+    std::vector<Progress> progress;
+    for (const SaveData& item : saved) progress.push_back(ProgressOf(item));
+    EXPECT_EQ(progress, (std::vector<Progress>{{"also kept", true, true, 3},
+                                               {"removed song", true, true, 8, 1, 2, {3, 0, 1}},
+                                               {"gone too", false, false, 1}}));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1].name, "as it was saved");
+    EXPECT_EQ(saved[1].unlockPrice, 250);
+
+    Catalogue back = Make({{"kept"}, {"removed song"}, {"also kept"}});
+    back.ConvertToData(saved);
+    EXPECT_EQ(ProgressOf(back), (std::vector<Progress>{{"kept"},
+                                                       {"removed song", true, true, 8, 1, 2, {3, 0, 1}},
+                                                       {"also kept", true, true, 3}}));
+    EXPECT_EQ(back.itemSaveList().size(), 3u) << "a record is carried only while no entry takes it";
+}
+
+TEST(BaseAssetSaveList, ALaterMergeAndAResetReplaceTheCarriedRecords) {
+    Catalogue catalogue = Make({{"kept", true}});
+    catalogue.ConvertToData({Saved({"first gone", true})});
+    catalogue.ConvertToData({Saved({"second gone", true})});
+    std::vector<std::string> ids;
+    for (const SaveData& item : catalogue.itemSaveList()) ids.push_back(*item.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"kept", "second gone"}));
+
+    catalogue.ResetData();
+    ids.clear();
+    for (const SaveData& item : catalogue.itemSaveList()) ids.push_back(*item.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"kept"}));
 }
 
 TEST(BaseAssetSaveList, ASaveListMergesBackIntoFreshEntries) {

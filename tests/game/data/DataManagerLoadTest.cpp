@@ -2,10 +2,13 @@
 #include "game/data/DataManager.h"
 
 #include "engine/core/Wait.h"
+#include "engine/platform/UnreadableFile.h"
+#include "game/data/StartupNotices.h"
 #include "tests/game/data/DataManagerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@ using game::DataManager;
 using game::GameData;
 using game::SaveData;
 using testing_support::DataManagerTest;
+using testing_support::ReadFile;
 using testing_support::WriteFile;
 
 namespace {
@@ -90,10 +94,39 @@ TEST_F(DataManagerTest, UnreadableOrForeignSavesStartFresh) {
         EXPECT_TRUE(DataManager::IsFirstTime);
         EXPECT_TRUE(log_.Contains(LogLevel::Error, "[LoadData]: Exception: GameData "));
         EXPECT_TRUE(log_.Contains(LogLevel::Info, "CreateData in "));
-        // The next save replaces the broken file with a readable one.
+        // The broken file stays beside the new one, so the old progress can still be recovered.
+        const std::vector<std::filesystem::path> kept = engine::UnreadableFile::TakeKept();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].filename().string().rfind("GameData.gd.unreadable-", 0), 0u) << kept[0];
+        EXPECT_EQ(ReadFile(kept[0]), c.bytes);
+        EXPECT_TRUE(log_.Contains(LogLevel::Warning, "[DataManager] Could not read GameData.gd, kept it as " +
+                                                         kept[0].filename().string() + " and started fresh progress"));
         DataManager::Save(false);
         ASSERT_TRUE(ReadSave());
+        EXPECT_EQ(ReadFile(kept[0]), c.bytes);
     }
+}
+
+// The player hears of it when the first screen shows, once.
+TEST_F(DataManagerTest, UnreadableFilesAreToldOnceWhenTheFirstScreenShows) {
+    CreateManager();
+    WriteFile(savePath(), "coin 4242, but not in a form anyone reads");
+    WriteFile(data_ / "preferences.json", "{ best scores, cut short");
+    DataManager::Load();
+    EXPECT_FALSE(log_.Contains("[UIToast]"));
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "[PreferenceStore] Could not read "), 1)
+        << "the preferences are read with the save, so both are told on the first screen";
+
+    game::StartupNotices::ShowPending();
+    game::StartupNotices::ShowPending();
+
+    EXPECT_EQ(log_.Count(LogLevel::Warning,
+                         "[UIToast] Could not read GameData.gd. It is kept as GameData.gd.unreadable-"),
+              1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning,
+                         "[UIToast] Could not read preferences.json. It is kept as preferences.json.unreadable-"),
+              1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "[UIToast]"), 2);
 }
 
 TEST_F(DataManagerTest, ANewSessionBeginsFifteenMinutesAfterTheLastSave) {
@@ -150,6 +183,18 @@ TEST_F(DataManagerTest, ALoadedPlayerCountsSessionsAndIsStampedWithTheBuild) {
         EXPECT_TRUE(log_.Contains(LogLevel::Info, "[LoadData] Done: GameData"));
         EXPECT_TRUE(log_.Contains(LogLevel::Info, "LoadData in 0ms"));
     }
+}
+
+TEST_F(DataManagerTest, ASessionCountAtTheTopOfItsRangeStaysThere) {
+    CreateManager();
+    GameData saved;
+    saved.user = ReturningUser(TimeSpan::FromHours(1));
+    saved.user->set_Session(std::numeric_limits<std::int32_t>::max());
+    WriteSave(saved);
+
+    DataManager::Load();
+
+    EXPECT_EQ(User().Session(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(DataManagerTest, ASaveWithoutAPlayerMergesItsListsAndKeepsAFreshPlayer) {

@@ -88,15 +88,15 @@ TEST_F(DataManagerTest, WhatARestartKeeps) {
              EXPECT_EQ(Songs().list[1]->complete, 2);
              EXPECT_EQ(Songs().list[1]->bestRatings, (std::vector<std::int32_t>{0, 0, 3}));
          }},
-        {"a locked song played but never paid for loses its plays and stars",
+        {"a locked song played but never paid for keeps its plays and stars",
          [] {
              Songs().list[1]->count = 4;
-             Songs().SaveBestRatingStarNumber("easy", "song_b", 2);
+             Songs().SaveBestRatingStarNumber("normal", "song_b", 2);
          },
          [] {
              EXPECT_FALSE(Songs().list[1]->isUnlocked);
-             EXPECT_EQ(Songs().list[1]->count, 0);
-             EXPECT_EQ(Songs().list[1]->bestRatings, (std::vector<std::int32_t>{0, 0, 0}));
+             EXPECT_EQ(Songs().list[1]->count, 4);
+             EXPECT_EQ(Songs().list[1]->bestRatings, (std::vector<std::int32_t>{0, 2, 0}));
          }},
         {"two of three adverts watched for a skin",
          [] { Boys().list[2]->unlockPay = 2; },
@@ -138,6 +138,28 @@ TEST_F(DataManagerTest, WhatARestartKeeps) {
         DataManager::Load();
         c.check();
     }
+}
+
+// A build that leaves a song out must not cost its progress in the builds after it.
+TEST_F(DataManagerTest, ASongLeftOutOfOneBuildFindsItsProgressWhenItComesBack) {
+    CreateManager();
+    DataManager::Load();
+    Songs().list[1]->isUnlocked = true;
+    Songs().list[1]->count = 6;
+    Songs().SaveBestRatingStarNumber("hard", "song_b", 3);
+    DataManager::Save(false);
+
+    game::DataManager& without = Restart();
+    without.scenesAsset->list.erase(without.scenesAsset->list.begin() + 1);
+    DataManager::Load();
+    DataManager::Save(false);
+    EXPECT_EQ(Ids(ReadSave()->scenes), (std::vector<std::string>{"song_a", "song_b"}));
+
+    Restart();
+    DataManager::Load();
+    EXPECT_TRUE(Songs().list[1]->isUnlocked);
+    EXPECT_EQ(Songs().list[1]->count, 6);
+    EXPECT_EQ(Songs().list[1]->bestRatings, (std::vector<std::int32_t>{0, 0, 3}));
 }
 
 // The file is replaced whole, so a shorter save leaves nothing of the longer one behind.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using engine::DateTime;
@@ -126,4 +127,31 @@ TEST_F(GameStatisticsManagerTest, ScoreAndPerfectTellOnlyChanges) {
     EXPECT_EQ(scores, std::vector<int>{300});
     EXPECT_EQ(perfects, std::vector<int>{2});
     EXPECT_EQ(GameStatisticsManager::Perfect(), 2);
+}
+
+// A record at the top of a counter's range (an old save, an edited one) keeps the top
+// instead of wrapping round into a negative count.
+TEST_F(GameStatisticsManagerTest, CountersStopAtTheTopOfTheirRange) {
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    DataManager::set_CurrentScene(Songs().list[1]);
+    Songs().list[1]->count = kTop;
+    Songs().list[1]->complete = kTop;
+    User().set_TotalPlay(std::numeric_limits<std::int64_t>::max());
+    User().set_TotalWin(kTop);
+    User().set_WinStreak(kTop);
+    User().level = kTop;
+
+    PlaySong(Result::Win);
+
+    EXPECT_EQ(Songs().list[1]->count, kTop);
+    EXPECT_EQ(Songs().list[1]->complete, kTop);
+    EXPECT_EQ(User().TotalPlay(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(User().TotalWin(), kTop);
+    EXPECT_EQ(User().WinStreak(), kTop);
+    EXPECT_EQ(User().level, kTop);
+
+    User().set_LoseStreak(kTop);
+    User().set_WinStreak(0);
+    PlaySong(Result::Loss);
+    EXPECT_EQ(User().LoseStreak(), kTop);
 }

@@ -74,12 +74,15 @@ TEST(ScenesAsset, LookupById) {
     for (const auto& c : cases) EXPECT_EQ(IdOf(Make(c.songs).GetSceneById(c.id)), c.expected) << c.id;
 }
 
-TEST(ScenesAsset, UnlockByIdUnlocksTheFallbackSongForAnUnknownId) {
+// An id no song has (a stale advert callback, a removed song) must not give away another song.
+TEST(ScenesAsset, UnlockByIdUnlocksOnlyTheSongWithThatId) {
     ScenesAsset asset = Make({{"a", "A", 1, false}, {"b", "A", 2, false}});
     EXPECT_EQ(IdOf(asset.UnlockByID("b")), "b");
     EXPECT_TRUE(asset.list[1]->isUnlocked);
-    EXPECT_EQ(IdOf(asset.UnlockByID("gone")), "a");
-    EXPECT_TRUE(asset.list[0]->isUnlocked);
+    for (const char* unknown : {"gone", ""}) {
+        EXPECT_EQ(asset.UnlockByID(unknown), nullptr) << unknown;
+        EXPECT_FALSE(asset.list[0]->isUnlocked) << unknown;
+    }
 }
 
 TEST(ScenesAsset, LookupByIndexAndTheNextSong) {

@@ -123,7 +123,9 @@ TEST_F(ShippedData, BothCharacterCataloguesStartOnTheirFirstSkin) {
     }
 }
 
-TEST_F(ShippedData, ConfigurationHoldsTheInitialValuesButTheSettingsAndTheMissCost) {
+// The initial values are the fallback when the file is missing or broken, so they must
+// play as the shipped game does: a miss costs coins there too.
+TEST_F(ShippedData, ConfigurationHoldsTheInitialValuesButTheSettings) {
     const GameConfig shipped = ConfigAssetLoader::LoadPackaged().gameConfig;
     const auto actual = Fields(shipped);
     const auto initial = Fields(GameConfig());
@@ -133,8 +135,9 @@ TEST_F(ShippedData, ConfigurationHoldsTheInitialValuesButTheSettingsAndTheMissCo
         if (initial.at(name) != value) differing.insert(name);
     }
     EXPECT_EQ(differing, (std::set<std::string>{"adjustTokenId", "in_app_purchase", "level_start", "level_passed",
-                                                "level_failed", "coinLosePerMiss"}));
+                                                "level_failed"}));
     EXPECT_EQ(shipped.coinLosePerMiss, (GameConfig::PerDifficulty{3, 7, 12}));
+    EXPECT_EQ(GameConfig().coinLosePerMiss, shipped.coinLosePerMiss);
 
     EXPECT_TRUE(IsToken(shipped.adjustTokenId, 12, false));
     for (const auto* event : {&shipped.in_app_purchase, &shipped.level_start, &shipped.level_passed}) {
