@@ -14,7 +14,6 @@ namespace {
 // Little-endian 32-bit limbs. 256 bits hold a mantissa aligned to any other scale
 // (96 + 93 bits) and a mantissa shifted left for float rounding (96 + 121 bits).
 using Wide = std::array<std::uint32_t, 8>;
-constexpr int WideBits = 256;
 
 constexpr Wide MakeWide(std::uint32_t lo, std::uint32_t mid, std::uint32_t hi) {
     Wide w{};
