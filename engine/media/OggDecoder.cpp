@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/media/FileBytes.h"
 
@@ -76,6 +78,22 @@ private:
 // A length read from a hostile header must not turn into a huge allocation up front.
 constexpr ogg_int64_t kMaxReservedSamples = 1 << 26;
 
+// Twice the largest OGG page, so the last whole page starts inside it.
+constexpr std::size_t kTailBytes = 2 * 65536;
+
+class SyncState {
+public:
+    SyncState() { ogg_sync_init(&state_); }
+    ~SyncState() { ogg_sync_clear(&state_); }
+    SyncState(const SyncState&) = delete;
+    SyncState& operator=(const SyncState&) = delete;
+
+    ogg_sync_state* get() { return &state_; }
+
+private:
+    ogg_sync_state state_{};
+};
+
 }  // namespace
 
 AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name) {
@@ -87,6 +105,7 @@ AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string na
     MemorySource source{bytes};
     OpenStream stream(source);
     if (stream.result() != 0) throw fail(OpenError(stream.result()));
+    if (!EndsComplete(bytes)) throw fail("the data is cut short: it does not reach the end of its stream");
     OggVorbis_File* vf = stream.get();
 
     const vorbis_info* first = ov_info(vf, 0);
@@ -115,6 +134,32 @@ AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string na
             for (int c = 0; c < channels; ++c) data.push_back(pcm[c][f]);
     }
     return AudioClip(std::move(name), channels, static_cast<int>(rate), std::move(data));
+}
+
+bool OggDecoder::EndsComplete(std::span<const std::uint8_t> bytes) {
+    const std::span<const std::uint8_t> tail = bytes.last(std::min(bytes.size(), kTailBytes));
+    SyncState sync;
+    char* buffer = ogg_sync_buffer(sync.get(), static_cast<long>(tail.size()));
+    if (!buffer) return false;
+    std::memcpy(buffer, tail.data(), tail.size());
+    ogg_sync_wrote(sync.get(), static_cast<long>(tail.size()));
+    // Skips what is not a whole page with a valid checksum, so a cut page does not count.
+    bool ended = false;
+    ogg_page page;
+    for (long step = ogg_sync_pageseek(sync.get(), &page); step != 0; step = ogg_sync_pageseek(sync.get(), &page))
+        if (step > 0) ended = ogg_page_eos(&page) != 0;
+    return ended;
+}
+
+bool OggDecoder::FileEndsComplete(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    const std::streamoff start = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(kTailBytes));
+    std::vector<std::uint8_t> tail(static_cast<std::size_t>(size - start));
+    in.seekg(start);
+    in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
+    return in && EndsComplete(tail);
 }
 
 AudioClip OggDecoder::DecodeFile(const std::filesystem::path& file) {

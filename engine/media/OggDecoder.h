@@ -13,9 +13,15 @@ namespace engine {
 // Failures throw std::runtime_error saying what is wrong with the data.
 class OggDecoder {
 public:
+    // A stream cut short (its last page is not an end of stream) is refused: vorbisfile would
+    // give the part before the cut as if it were the whole song.
     static AudioClip Decode(std::span<const std::uint8_t> bytes, std::string name);
     // The clip is named after the file without its extension.
     static AudioClip DecodeFile(const std::filesystem::path& file);
+
+    // Whether the last complete OGG page of the data ends a stream; only the tail is read.
+    static bool EndsComplete(std::span<const std::uint8_t> bytes);
+    static bool FileEndsComplete(const std::filesystem::path& file);
 };
 
 }  // namespace engine

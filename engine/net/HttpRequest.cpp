@@ -3,15 +3,18 @@
 
 #include <curl/curl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -56,12 +59,6 @@ std::optional<Scheme> SchemeOf(const std::string& url, std::string& error) {
     return std::nullopt;
 }
 
-std::filesystem::path PartPathFor(const std::filesystem::path& destination) {
-    std::filesystem::path part = destination;
-    part += ".part";
-    return part;
-}
-
 // A peer closing a TLS socket must give an error on this thread, not end the process.
 void BlockBrokenPipeSignal() {
     sigset_t set;
@@ -72,11 +69,19 @@ void BlockBrokenPipeSignal() {
 
 bool IsSuccessCode(long code) { return code >= 200 && code < 300; }
 
+std::string TooLargeText(std::uint64_t limit) {
+    return "The body is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
+std::string DeadlineText(std::chrono::milliseconds deadline) {
+    return "The transfer did not end within its deadline of " + std::to_string(deadline.count()) + " ms";
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
-    explicit Transfer(std::filesystem::path target) : destination(std::move(target)) {
-        if (!destination.empty()) partPath = PartPathFor(destination);
+    Transfer(std::filesystem::path target, HttpOptions rules) : destination(std::move(target)), options(std::move(rules)) {
+        if (!destination.empty()) partPath = PartFile(destination);
     }
 
     void RunHttp(const std::string& url);
@@ -89,14 +94,19 @@ struct HttpRequest::Transfer {
 
     // Body bytes into memory or the partial file; false when the file cannot take them.
     bool Append(const char* data, std::size_t size);
-    bool OpenFile();
+    // A file that cannot be opened leaves the stream failed, which the writes then report.
+    void OpenFile();
     std::string WriteError() const { return "Cannot write the download to " + partPath.string(); }
+    // Why the complete body in the partial file is refused; empty when it is taken.
+    std::string CheckBody() const;
 
     // Touched by the worker only, until done is set.
     std::filesystem::path destination;
     std::filesystem::path partPath;
+    const HttpOptions options;
     std::ofstream file;
     bool writeFailed = false;
+    bool tooLarge = false;
     std::vector<std::uint8_t> body;
     std::string statusLine;
 
@@ -113,22 +123,35 @@ struct HttpRequest::Transfer {
 };
 
 bool HttpRequest::Transfer::Append(const char* data, std::size_t size) {
+    if (size > options.maxBytes - received.load()) {
+        tooLarge = true;
+        return false;
+    }
     if (destination.empty()) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
         body.insert(body.end(), bytes, bytes + size);
     } else {
-        if (!file.is_open() && !OpenFile()) return false;
+        if (!file.is_open()) OpenFile();
         file.write(data, static_cast<std::streamsize>(size));
-        if (!file) return false;
+        if (!file) {
+            writeFailed = true;
+            return false;
+        }
     }
     received.fetch_add(size);
     return true;
 }
 
-bool HttpRequest::Transfer::OpenFile() {
-    file.open(partPath, std::ios::binary | std::ios::trunc);
-    return file.is_open();
+std::string HttpRequest::Transfer::CheckBody() const {
+    if (!options.checkBody) return {};
+    try {
+        return options.checkBody(partPath);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
+
+void HttpRequest::Transfer::OpenFile() { file.open(partPath, std::ios::binary | std::ios::trunc); }
 
 void HttpRequest::Transfer::Finish(HttpResult outcome, std::string text) {
     if (!destination.empty()) {
@@ -140,6 +163,9 @@ void HttpRequest::Transfer::Finish(HttpResult outcome, std::string text) {
             if (file.fail()) {
                 outcome = HttpResult::DataProcessingError;
                 text = WriteError();
+            } else if (std::string refused = CheckBody(); !refused.empty()) {
+                outcome = HttpResult::BadBody;
+                text = std::move(refused);
             } else if (std::filesystem::rename(partPath, destination, ec); ec) {
                 outcome = HttpResult::DataProcessingError;
                 text = "Cannot move the download to " + destination.string() + ": " + ec.message();
@@ -166,11 +192,7 @@ std::size_t HttpRequest::Transfer::OnBody(char* data, std::size_t size, std::siz
     const std::size_t bytes = size * count;
     // Error pages are not the file asked for.
     if (!IsSuccessCode(t.code.load())) return bytes;
-    if (!t.Append(data, bytes)) {
-        t.writeFailed = true;
-        return 0;
-    }
-    return bytes;
+    return t.Append(data, bytes) ? bytes : 0;
 }
 
 std::size_t HttpRequest::Transfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -190,8 +212,12 @@ std::size_t HttpRequest::Transfer::OnHeader(char* data, std::size_t size, std::s
 
 int HttpRequest::Transfer::OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(self);
-    if (total > 0 && IsSuccessCode(t.code.load())) t.expected = total;
-    return t.abort.load() ? 1 : 0;
+    if (total > 0 && IsSuccessCode(t.code.load())) {
+        t.expected = total;
+        // Refused before the body arrives, not after it filled the disk.
+        if (static_cast<std::uint64_t>(total) > t.options.maxBytes) t.tooLarge = true;
+    }
+    return t.abort.load() || t.tooLarge ? 1 : 0;
 }
 
 void HttpRequest::Transfer::RunHttp(const std::string& url) {
@@ -219,6 +245,8 @@ void HttpRequest::Transfer::RunHttp(const std::string& url) {
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    // A trickle that keeps moving would pass any stall watch.
+    if (options.deadline.count() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.deadline.count()));
 
     CURLM* m = multi.get();
     curl_multi_add_handle(m, e);
@@ -242,7 +270,9 @@ void HttpRequest::Transfer::RunHttp(const std::string& url) {
     curl_multi_remove_handle(m, e);
 
     if (abort.load()) return Finish(HttpResult::Aborted, kAborted);
+    if (tooLarge) return Finish(HttpResult::TooLarge, TooLargeText(options.maxBytes));
     if (writeFailed) return Finish(HttpResult::DataProcessingError, WriteError());
+    if (outcome == CURLE_OPERATION_TIMEDOUT) return Finish(HttpResult::TimedOut, DeadlineText(options.deadline));
     if (outcome != CURLE_OK) {
         std::string text = detail[0] != '\0' ? detail.data() : curl_easy_strerror(outcome);
         return Finish(HttpResult::ConnectionError, std::move(text));
@@ -252,6 +282,12 @@ void HttpRequest::Transfer::RunHttp(const std::string& url) {
     code = status;
     if (!IsSuccessCode(status))
         return Finish(HttpResult::ProtocolError, statusLine.empty() ? "HTTP " + std::to_string(status) : statusLine);
+    // A body cut short of the length its response announced is not the file.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= 0 && received.load() != static_cast<std::uint64_t>(announced))
+        return Finish(HttpResult::ConnectionError, "The body ended after " + std::to_string(received.load()) + " of the " +
+                                                       std::to_string(announced) + " bytes announced");
     Finish(HttpResult::Success, {});
 }
 
@@ -265,21 +301,33 @@ void HttpRequest::Transfer::RunFile(const std::filesystem::path& path) {
     if (!in) return Finish(HttpResult::ConnectionError, "Cannot read file " + path.string());
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec) expected = static_cast<std::int64_t>(size);
+    if (!ec && size > options.maxBytes) return Finish(HttpResult::TooLarge, TooLargeText(options.maxBytes));
 
+    const auto start = std::chrono::steady_clock::now();
     std::vector<char> chunk(kFileChunk);
     while (!abort.load()) {
+        if (options.deadline.count() > 0 && std::chrono::steady_clock::now() - start > options.deadline)
+            return Finish(HttpResult::TimedOut, DeadlineText(options.deadline));
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > 0 && !Append(chunk.data(), got)) return Finish(HttpResult::DataProcessingError, WriteError());
+        if (got > 0 && !Append(chunk.data(), got))
+            return tooLarge ? Finish(HttpResult::TooLarge, TooLargeText(options.maxBytes))
+                            : Finish(HttpResult::DataProcessingError, WriteError());
         if (in.bad()) return Finish(HttpResult::ConnectionError, "Cannot read file " + path.string());
         if (in.eof()) return Finish(HttpResult::Success, {});
     }
     Finish(HttpResult::Aborted, kAborted);
 }
 
-HttpRequest::HttpRequest(std::string url, std::filesystem::path destination)
+std::filesystem::path HttpRequest::PartFile(const std::filesystem::path& destination) {
+    std::filesystem::path part = destination;
+    part += ".part-" + std::to_string(::getpid());
+    return part;
+}
+
+HttpRequest::HttpRequest(std::string url, std::filesystem::path destination, HttpOptions options)
     : url_(std::move(url)), destination_(std::move(destination)),
-      transfer_(std::make_unique<Transfer>(destination_)) {
+      transfer_(std::make_unique<Transfer>(destination_, std::move(options))) {
     std::string problem;
     const auto scheme = SchemeOf(url_, problem);
     if (!scheme) {
@@ -338,6 +386,11 @@ std::string HttpRequest::error() const {
 std::span<const std::uint8_t> HttpRequest::bytes() const {
     if (!isDone()) return {};
     return transfer_->body;
+}
+
+std::vector<std::uint8_t> HttpRequest::TakeBytes() {
+    if (!isDone()) return {};
+    return std::exchange(transfer_->body, {});
 }
 
 std::string HttpRequest::text() const {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,9 @@ FileWriteResult AtomicFile::Write(const std::filesystem::path& target, std::stri
 
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string tempName = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    // The process id in the name lets a later start tell a dead writer's leftover from a live one's.
+    std::string tempName = folder.string();
+    tempName.append("/.").append(target.filename().string()).append(".tmp-").append(std::to_string(::getpid())).append("-XXXXXX");
     std::vector<char> templ(tempName.begin(), tempName.end());
     templ.push_back('\0');
 

@@ -31,6 +31,9 @@ public:
     using Progress = std::function<void(std::size_t written, std::size_t total)>;
 
     static constexpr std::size_t kChunkSize = 64 * 1024;
+    // The whole name of a temporary beside its target, ".NAME.tmp-PID-XXXXXX"; group 1 is the
+    // writer's process id, absent in the ".NAME.tmp-XXXXXX" of older builds.
+    static constexpr std::string_view kTemporaryPattern = R"(\..+\.tmp-(?:(\d+)-)?[A-Za-z0-9]{6})";
 
     // Writes into a temporary file beside the target, syncs it, renames it over the
     // target and syncs the folder, so a crash or power loss leaves either the old

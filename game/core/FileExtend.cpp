@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <iomanip>
 #include <limits>
@@ -35,6 +37,7 @@ using ClipPointer = std::shared_ptr<engine::AudioClip>;
 using TexturePointer = std::shared_ptr<engine::Texture>;
 
 constexpr const char* kRefusedName = "refused: the name must stay inside the data folder";
+constexpr const char* kEmptyBody = "The body is empty";
 
 template <class T>
 struct Outcome {
@@ -80,8 +83,6 @@ Routine WatchProgress(const HttpRequest& transfer, double limit, bool& stalled) 
     }
 }
 
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
 // Decoding a whole song takes long enough to drop frames, so it runs on a worker thread.
 // Work with owning captures is named before the co_await (see Wait::Until for why).
 template <class R, class Work>
@@ -91,7 +92,39 @@ Routine InBackground(R& result, Work work) {
     result = job.get();
 }
 
-FileExtend::Bytes CopyBytes(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+// The stall watch or the transfer's own deadline ended it.
+bool TimedOut(const HttpRequest& transfer, bool stalled) { return stalled || transfer.result() == HttpResult::TimedOut; }
+
+std::uint64_t DownloadLimitBytes() {
+    constexpr std::uint64_t kMegabyte = 1 << 20;
+    const char* text = std::getenv(FileExtend::kDownloadLimitVariable);
+    if (!text || *text == '\0') return FileExtend::kDefaultDownloadLimitMb * kMegabyte;
+    const std::string_view value(text);
+    std::uint64_t megabytes = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
+    if (error != std::errc() || end != value.data() + value.size() || megabytes == 0 ||
+        megabytes > std::numeric_limits<std::uint64_t>::max() / kMegabyte) {
+        Log::Error(std::string("[FileHelper] ") + FileExtend::kDownloadLimitVariable + " \"" + text +
+                   "\" refused: it must be a whole number of megabytes above 0; the limit stays " +
+                   std::to_string(FileExtend::kDefaultDownloadLimitMb) + " MB");
+        return FileExtend::kDefaultDownloadLimitMb * kMegabyte;
+    }
+    return megabytes * kMegabyte;
+}
+
+// Why a complete download must not take the cache file's place: an empty body is nothing
+// found, and an OGG without its end is a cut transfer that a missing length let through.
+engine::HttpOptions DownloadRules(FileExtend::CacheCheck check) {
+    engine::HttpOptions rules = FileExtend::TransferLimits();
+    rules.checkBody = [ogg = check == FileExtend::CacheCheck::WholeOgg](const fs::path& part) -> std::string {
+        std::error_code error;
+        if (fs::file_size(part, error) == 0 && !error) return kEmptyBody;
+        if (ogg && !engine::OggDecoder::FileEndsComplete(part))
+            return "The OGG data is cut short: it does not reach the end of its stream";
+        return {};
+    };
+    return rules;
+}
 
 bool StaysInside(std::string_view relative) {
     if (relative.empty()) return false;
@@ -179,7 +212,8 @@ std::string LengthText(double seconds) {
     return text.str();
 }
 
-Routine Download(Outcome<std::string>& out, std::string fileName, std::string url, float timeOut) {
+Routine Download(Outcome<std::string>& out, std::string fileName, std::string url, float timeOut,
+                 FileExtend::CacheCheck check) {
     const auto path = CacheFile(fileName, NameRule::Plain, "[FileHelper] DODownloadFile");
     if (!path) co_return;
     if (FilesBeingDownloaded().contains(*path)) {
@@ -202,17 +236,19 @@ Routine Download(Outcome<std::string>& out, std::string fileName, std::string ur
     const DownloadClaim claim(*path);
     // Leaving this routine by any way destroys the request, which aborts it and removes its
     // partial file.
-    const auto transfer = std::make_shared<HttpRequest>(url, *path);
+    const auto transfer = std::make_shared<HttpRequest>(url, *path, DownloadRules(check));
     FileExtend::request = transfer;
     bool stalled = false;
     co_await WatchProgress(*transfer, timeOut, stalled);
-    if (stalled) {
+    if (TimedOut(*transfer, stalled)) {
         Log::Error("[FileHelper] DODownloadFile -> TimeOut: " + path->string());
         out.status = FileStatus::TimeOut;
         co_return;
     }
     if (transfer->result() != HttpResult::Success) {
         Log::Error("[FileHelper] DODownloadFile -> request error: " + transfer->error() + " " + url);
+        if (transfer->result() == HttpResult::BadBody && transfer->downloadedBytes() == 0)
+            out.status = FileStatus::NotFound;
         co_return;
     }
     Log::Info("Successfully downloaded and saved to " + path->string() + "\n url: " + url);
@@ -225,38 +261,45 @@ Routine LoadAudioClip(Outcome<ClipPointer>& out, std::string url, std::string fi
         co_return;
     }
     Log::Info("[FileHelper] DOLoadAudioClip: " + url);
+    FileExtend::loadError.clear();
     const auto path = CacheFile(fileName, NameRule::Relative, "[FileHelper] DOLoadAudioClip");
     if (!path) co_return;
     const CacheCleanup cleanup(*path, deleteIfError, out.status);
     const std::string source = LoadSource(*path, url);
-    auto transfer = std::make_unique<HttpRequest>(source);
+    auto transfer = std::make_unique<HttpRequest>(source, fs::path(), FileExtend::TransferLimits());
     bool stalled = false;
     co_await WatchProgress(*transfer, FileExtend::kLoadTimeOut, stalled);
-    if (stalled) {
+    if (TimedOut(*transfer, stalled)) {
         Log::Error("[FileHelper] DOLoadAudioClip: " + source + " TimeOut");
         out.status = FileStatus::TimeOut;
         co_return;
     }
     if (transfer->result() != HttpResult::Success) {
         Log::Error("[FileHelper] DOLoadAudioClip: " + transfer->error() + "\n" + source);
+        FileExtend::loadError = source + " cannot be read: " + transfer->error();
         co_return;
     }
     ClipPointer clip;
-    auto decode = [bytes = CopyBytes(transfer->bytes()), name = path->stem().string()] {
+    const bool empty = transfer->bytes().empty();
+    auto decode = [bytes = transfer->TakeBytes(), name = path->stem().string()] {
         return std::make_shared<engine::AudioClip>(engine::OggDecoder::Decode(bytes, name));
     };
     try {
         co_await InBackground(clip, std::move(decode));
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
         clip = nullptr;
+        FileExtend::loadError = source + (empty ? " is empty" : " is not a readable OGG Vorbis file: " + std::string(error.what()));
     }
     transfer.reset();
     if (!clip) {
         Log::Error("[FileHelper] DOLoadAudioClip -> clip null:" + source);
+        if (FileExtend::loadError.empty()) FileExtend::loadError = source + " is not a readable OGG Vorbis file";
         co_return;
     }
     co_await Wait::Seconds(0.5);
     if (clip->samples() == 0 || clip->length() < FileExtend::kMinimumClipSeconds) {
+        FileExtend::loadError = source + " is " + LengthText(clip->length()) + " s long; a song needs at least " +
+                                LengthText(FileExtend::kMinimumClipSeconds) + " s";
         Log::Error("[[FileHelper] DOLoadAudioClip -> samples " + std::to_string(clip->samples()) + " length :" +
                    LengthText(clip->length()) + " " + source);
         co_return;
@@ -274,24 +317,29 @@ Routine LoadBytes(Outcome<FileExtend::Bytes>& out, std::string url, std::string 
     if (!path) co_return;
     const CacheCleanup cleanup(*path, deleteIfError, out.status);
     const std::string source = LoadSource(*path, url);
-    const auto transfer = std::make_unique<HttpRequest>(source);
+    const auto transfer = std::make_unique<HttpRequest>(source, fs::path(), FileExtend::TransferLimits());
     bool stalled = false;
-    co_await WatchProgress(*transfer, kNoLimit, stalled);
-    const auto body = transfer->bytes();
+    co_await WatchProgress(*transfer, FileExtend::kLoadTimeOut, stalled);
+    if (TimedOut(*transfer, stalled)) {
+        Log::Error("[FileHelper] DOLoadBytes: " + source + " TimeOut");
+        out.status = FileStatus::TimeOut;
+        co_return;
+    }
+    FileExtend::Bytes body = transfer->TakeBytes();
     if (transfer->result() != HttpResult::Success || body.empty()) {
         Log::Error("[FileHelper] DOLoadBytes FAIL: " + transfer->error() + "\n" + source);
         if (transfer->result() == HttpResult::Success) out.status = FileStatus::NotFound;
         co_return;
     }
     Log::Info("[FileHelper] DOLoadBytes DONE " + source);
-    out = {CopyBytes(body), FileStatus::Success};
+    out = {std::move(body), FileStatus::Success};
 }
 
 Routine LoadTexture(Outcome<TexturePointer>& out, std::string url) {
-    const auto transfer = std::make_unique<HttpRequest>(SourceOf(url));
+    const auto transfer = std::make_unique<HttpRequest>(SourceOf(url), fs::path(), FileExtend::TransferLimits());
     bool stalled = false;
     co_await WatchProgress(*transfer, FileExtend::kLoadTimeOut, stalled);
-    if (stalled) {
+    if (TimedOut(*transfer, stalled)) {
         Log::Error("[FileHelper] DOLoadTexture: " + url + " TimeOut");
         out.status = FileStatus::TimeOut;
         co_return;
@@ -301,7 +349,7 @@ Routine LoadTexture(Outcome<TexturePointer>& out, std::string url) {
         co_return;
     }
     TexturePointer texture;
-    auto decode = [bytes = CopyBytes(transfer->bytes())] {
+    auto decode = [bytes = transfer->TakeBytes()] {
         return std::make_shared<engine::Texture>(engine::PngCodec::Load(bytes));
     };
     try {
@@ -372,6 +420,11 @@ Routine LoadResource(Outcome<FileExtend::Loaded<T>>& out, std::string name) {
 }  // namespace
 
 fs::path FileExtend::FileNameToPath(std::string_view fileName) { return engine::AppPaths::DataFolder() / fileName; }
+
+engine::HttpOptions& FileExtend::TransferLimits() {
+    static engine::HttpOptions limits{DownloadLimitBytes(), kTransferDeadline, {}};
+    return limits;
+}
 
 bool FileExtend::WriteSaveFile(const std::string& fileName, std::string_view bytes) {
     if (!engine::IsPlainFileName(fileName)) {
@@ -450,11 +503,12 @@ std::string FileExtend::HideUrl(std::string_view url) {
     return std::string(url.substr(start + 1));
 }
 
-Routine FileExtend::DODownload(PathCallback callback, std::string fileName, std::string url, float timeOut) {
+Routine FileExtend::DODownload(PathCallback callback, std::string fileName, std::string url, float timeOut,
+                               CacheCheck check) {
     std::string failure = "[FileHelper] DODownloadFile -> exception " + url + ": ";
     return Deliver<std::string>(std::move(callback), std::move(failure),
-                                [fileName = std::move(fileName), url = std::move(url), timeOut](auto& out) {
-                                    return Download(out, fileName, url, timeOut);
+                                [fileName = std::move(fileName), url = std::move(url), timeOut, check](auto& out) {
+                                    return Download(out, fileName, url, timeOut, check);
                                 });
 }
 
@@ -502,7 +556,8 @@ template Routine FileExtend::GetResource<FileExtend::Bytes>(Callback<Bytes>, std
 template Routine FileExtend::GetResource<engine::AudioClip>(Callback<engine::AudioClip>, std::string);
 template Routine FileExtend::GetResource<engine::Texture>(Callback<engine::Texture>, std::string);
 
-Routine FileExtend::EnsureCached(std::string fileName, std::string url, std::string& path, FileStatus& status) {
+Routine FileExtend::EnsureCached(std::string fileName, std::string url, CacheCheck check, std::string& path,
+                                 FileStatus& status) {
     const auto file = CacheFile(fileName, NameRule::Plain, "[FileHelper] DOGet");
     if (!file) {
         status = FileStatus::Fail;
@@ -519,7 +574,7 @@ Routine FileExtend::EnsureCached(std::string fileName, std::string url, std::str
             path = std::move(downloaded);
             status = result;
         },
-        std::move(fileName), std::move(url), kGetTimeOut);
+        std::move(fileName), std::move(url), kGetTimeOut, check);
 }
 
 void FileExtend::AbortDownload() {

@@ -1,6 +1,7 @@
 // The file service: save files, a download cache in the data folder, and loads of audio, bytes, textures and packaged resources.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -36,7 +37,10 @@ namespace game {
 //
 // Sources of loads: an http or https URL, or a path on the device (read as a local file); the
 // cache file, when present, is read instead. Downloads fetch http and https only. TLS peers
-// are verified.
+// are verified. Every transfer is bounded by TransferLimits(): past the size cap it fails,
+// past the deadline it times out, however steadily it moves. A download is refused when its
+// body is empty (NotFound) or, for an audio clip, when the OGG does not reach its end (Fail);
+// a refused or failed download leaves nothing at the cache file's path.
 class FileExtend : public engine::Component {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -54,6 +58,11 @@ public:
     static constexpr float kLoadTimeOut = 5.0f;
     // Shorter clips are taken for broken downloads.
     static constexpr double kMinimumClipSeconds = 60.0;
+    // The size cap in whole megabytes of 2^20 bytes comes from this variable, else the default.
+    static constexpr const char* kDownloadLimitVariable = "GAME_DOWNLOAD_LIMIT_MB";
+    static constexpr std::uint64_t kDefaultDownloadLimitMb = 64;
+    // Real time one transfer may take in all.
+    static constexpr std::chrono::seconds kTransferDeadline{300};
 
     // Set by the last FileExtend to wake up, cleared when it is destroyed.
     static inline FileExtend* instance = nullptr;
@@ -63,8 +72,15 @@ public:
     static inline engine::SubscriberList<float> OnProcessChanged;
     // The last value NetworkType gave.
     static inline std::string network;
+    // Why the last audio load failed, naming the file and what is wrong with it; cleared when a
+    // load starts. Read by the caller's callback, on the main thread, for the player.
+    static inline std::string loadError;
 
     static std::filesystem::path FileNameToPath(std::string_view fileName);
+
+    // The bounds every transfer gets: the size cap, read once at first use, and the deadline.
+    // Tests may change them.
+    static engine::HttpOptions& TransferLimits();
 
     // Writes fileName + ".gd" in the data folder all at once (never an old tail behind a
     // shorter save); false, with a "[SaveData] Exception: " line, when it could not.
@@ -83,9 +99,14 @@ public:
     // The last three "/" segments of url, for logs; empty when it has fewer.
     static std::string HideUrl(std::string_view url);
 
+    // What a download must hold to be cached: any body but an empty one, or a whole OGG stream
+    // (without a length, a connection cut looks like the end of the body).
+    enum class CacheCheck { NotEmpty, WholeOgg };
+
     // Fetches url into the cache file fileName unless it is there already; the callback gets
     // the file's path. timeOut: game seconds without progress before giving up.
-    static engine::Routine DODownload(PathCallback callback, std::string fileName, std::string url, float timeOut);
+    static engine::Routine DODownload(PathCallback callback, std::string fileName, std::string url, float timeOut,
+                                      CacheCheck check = CacheCheck::NotEmpty);
     // T: Bytes or engine::AudioClip, read from the cache file, downloaded first when missing.
     template <class T>
     static engine::Routine DOGet(Callback<T> callback, std::string fileName, std::string url);
@@ -125,7 +146,8 @@ private:
     template <class T>
     static engine::Routine GetResource(Callback<T> callback, std::string fileName);
     // DOGet's first steps: `path` ends up naming the cached file, or empty with `status` saying why.
-    static engine::Routine EnsureCached(std::string fileName, std::string url, std::string& path, FileStatus& status);
+    static engine::Routine EnsureCached(std::string fileName, std::string url, CacheCheck check, std::string& path,
+                                        FileStatus& status);
 
     static bool WriteSaveFile(const std::string& fileName, std::string_view bytes);
     static std::optional<std::string> ReadSaveFile(const std::string& fileName);
@@ -170,7 +192,8 @@ template <class T>
 engine::Routine FileExtend::DOGet(Callback<T> callback, std::string fileName, std::string url) {
     std::string path;
     FileStatus status = FileStatus::Fail;
-    co_await EnsureCached(fileName, std::move(url), path, status);
+    constexpr CacheCheck check = std::is_same_v<T, engine::AudioClip> ? CacheCheck::WholeOgg : CacheCheck::NotEmpty;
+    co_await EnsureCached(fileName, std::move(url), check, path, status);
     if (path.empty()) {
         if (callback) callback({}, status);
         co_return;

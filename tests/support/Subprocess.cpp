@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <spawn.h>
+#include <stdexcept>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,15 @@ ProgramRun RunProgram(const std::vector<std::string>& args) {
     run.out = ReadAll(out.get());
     run.err = ReadAll(err.get());
     return run;
+}
+
+long ExitedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0) throw std::runtime_error("cannot start a child process");
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
 }
 
 }  // namespace testing_support

@@ -21,4 +21,7 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name);
 // args[0] is the program's path; standard input is empty.
 ProgramRun RunProgram(const std::vector<std::string>& args);
 
+// The id of a child process that has already exited and been reaped: an id no process runs under.
+long ExitedProcessId();
+
 }  // namespace testing_support

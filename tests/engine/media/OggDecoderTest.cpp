@@ -106,3 +106,41 @@ TEST(OggDecoder, MissingFileIsAnError) {
     TempDir dir;
     EXPECT_THROW(OggDecoder::DecodeFile(dir / "absent.ogg"), std::runtime_error);
 }
+
+// vorbisfile decodes the part before a cut as if it were the whole song; the stream's end is what tells.
+TEST(OggDecoder, AStreamCutShortIsRefused) {
+    TempDir dir;
+    const auto valid = OggEncoder::Encode(Tone(1, 22050, 3.0), 0.0f);
+    const std::string text = AsText(valid);
+    const std::size_t lastPage = text.rfind("OggS");
+    ASSERT_NE(lastPage, std::string::npos);
+    ASSERT_GT(lastPage, 0u);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool complete;
+    } cases[] = {
+        {"whole", valid, true},
+        {"whole with bytes after its end", [&] { auto b = valid; b.insert(b.end(), 100, 0x55); return b; }(), true},
+        {"cut at 80 %", {valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() * 8 / 10)}, false},
+        {"cut between two pages", {valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(lastPage)}, false},
+        {"last byte missing", {valid.begin(), valid.end() - 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OggDecoder::EndsComplete(c.bytes), c.complete);
+        testing_support::WriteFile(dir / "clip.ogg", AsText(c.bytes));
+        EXPECT_EQ(OggDecoder::FileEndsComplete(dir / "clip.ogg"), c.complete);
+        if (c.complete) {
+            EXPECT_NO_THROW(OggDecoder::Decode(c.bytes, c.name));
+            continue;
+        }
+        try {
+            OggDecoder::Decode(c.bytes, c.name);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cut short"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(OggDecoder::FileEndsComplete(dir / "absent.ogg"));
+}

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint64_t kHalf = LoopbackHttpServer::kStallSize / 2;
 
-std::filesystem::path Part(const std::filesystem::path& file) { return file.string() + ".part"; }
+std::filesystem::path Part(const std::filesystem::path& file) { return HttpRequest::PartFile(file); }
 
 }  // namespace
 

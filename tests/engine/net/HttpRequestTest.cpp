@@ -62,7 +62,7 @@ TEST(HttpRequest, BodyIntoFileOnlyWhenTheTransferSucceeds) {
         EXPECT_TRUE(request.bytes().empty());
         EXPECT_EQ(std::filesystem::exists(file), expected.result == HttpResult::Success);
         EXPECT_EQ(ReadFile(file), expected.body);
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+        EXPECT_FALSE(std::filesystem::exists(HttpRequest::PartFile(file)));
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
+#include <regex>
 #include <vector>
 
 using engine::AtomicFile;
@@ -148,4 +150,27 @@ TEST(AtomicFile, ReadReturnsEveryByteOrTheReason) {
     auto folder = AtomicFile::Read(dir.path());
     EXPECT_FALSE(folder);
     EXPECT_EQ(folder.error, std::errc::is_a_directory);
+}
+
+// A save killed mid-write leaves its temporary; the writer's id in the name lets a later start remove it.
+TEST(AtomicFile, TheTemporaryNamesItsWriter) {
+    TempDir dir;
+    std::vector<fs::path> seen;
+    const auto written = AtomicFile::Write(dir / "GameData.gd", Pattern(10), [&](std::size_t, std::size_t) {
+        seen = Entries(dir.path());
+    });
+    ASSERT_TRUE(written) << written.message;
+    ASSERT_EQ(seen.size(), 1u);
+    const std::string name = seen[0].string();
+    EXPECT_EQ(name.rfind(".GameData.gd.tmp-" + std::to_string(::getpid()) + "-", 0), 0u) << name;
+    const std::regex pattern{std::string(AtomicFile::kTemporaryPattern)};
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(name, match, pattern)) << name;
+    EXPECT_EQ(match[1].str(), std::to_string(::getpid()));
+
+    const std::string older = ".GameData.gd.tmp-Ab3xYz";
+    ASSERT_TRUE(std::regex_match(older, match, pattern));
+    EXPECT_FALSE(match[1].matched);
+    for (const char* other : {"GameData.gd", "GameData.gd.tmp-12-Ab3xYz", ".GameData.gd.tmp-12-Ab3"})
+        EXPECT_FALSE(std::regex_match(other, pattern)) << other;
 }

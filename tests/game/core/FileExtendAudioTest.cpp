@@ -110,3 +110,29 @@ TEST_F(FileExtendAudioTest, AStalledAudioRequestTimesOutAfterFiveSeconds) {
     EXPECT_EQ(received.status, FileStatus::TimeOut);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOLoadAudioClip: " + Url("/stall") + " TimeOut"));
 }
+
+// A song cut at 80 % once played as a shorter song from the cache, at every start.
+TEST_F(FileExtendAudioTest, ACachedSongCutShortIsRejectedAndDeleted) {
+    const std::string song = SilentOgg(81);
+    Place(DataFile("cut_Inst.ogg"), song.substr(0, song.size() * 8 / 10));
+    Received<Clip> received;
+    Run(FileExtend::DOGet<AudioClip>(Into(received), "cut_Inst.ogg", Url("/files/cut_Inst.ogg")));
+    ASSERT_TRUE(StepUntil(received));
+    EXPECT_EQ(received.status, FileStatus::Fail);
+    EXPECT_EQ(received.value, nullptr);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOLoadAudioClip -> clip null:file://" +
+                                                   DataFile("cut_Inst.ogg").string()));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("cut_Inst.ogg")));
+}
+
+TEST_F(FileExtendAudioTest, ADownloadedSongCutWithoutALengthIsNeverCached) {
+    const std::string song = SilentOgg(81);
+    Serve("cut_Inst.ogg", song.substr(0, song.size() * 8 / 10));
+    Received<Clip> received;
+    Run(FileExtend::DOGet<AudioClip>(Into(received), "cut_Inst.ogg", Url("/unsized/cut_Inst.ogg")));
+    ASSERT_TRUE(StepUntil(received));
+    EXPECT_EQ(received.status, FileStatus::Fail);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DODownloadFile -> request error: The OGG data is cut short"));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("cut_Inst.ogg")));
+    EXPECT_TRUE(NoPartialFiles());
+}

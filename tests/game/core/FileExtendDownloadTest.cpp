@@ -41,10 +41,6 @@ protected:
         });
     }
 
-    bool NoPartialFile(const std::string& fileName) const {
-        return !std::filesystem::exists(DataFile(fileName + ".part"));
-    }
-
     LogCapture log_;
 };
 
@@ -73,7 +69,7 @@ TEST_F(FileExtendDownloadTest, DownloadsIntoTheCacheReportingProgressEachFrame) 
     EXPECT_EQ(received.status, FileStatus::Success);
     EXPECT_EQ(received.value, DataFile("song_Inst.ogg").string());
     EXPECT_EQ(ReadFile(DataFile("song_Inst.ogg")), LoopbackHttpServer::Pattern(LoopbackHttpServer::kFileSize));
-    EXPECT_TRUE(NoPartialFile("song_Inst.ogg"));
+    EXPECT_TRUE(NoPartialFiles());
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "[FileHelper] DODownloadFile->url: " + Url("/files/song_Inst.ogg")));
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "Successfully downloaded and saved to " +
                                                   DataFile("song_Inst.ogg").string() + "\n url: "));
@@ -110,17 +106,70 @@ TEST_F(FileExtendDownloadTest, FailuresCallBackWithFailAndLeaveNoFile) {
         EXPECT_EQ(received.value, "");
         EXPECT_TRUE(log_.Contains(LogLevel::Error, c.line));
         EXPECT_FALSE(std::filesystem::exists(DataFile("song.ogg")));
-        EXPECT_TRUE(NoPartialFile("song.ogg"));
+        EXPECT_TRUE(NoPartialFiles());
     }
 }
 
-TEST_F(FileExtendDownloadTest, AnEmptyBodyIsCachedAsAnEmptyFile) {
-    Received<std::string> received;
-    Download(received, "empty.ogg", Url("/empty"));
-    ASSERT_TRUE(StepUntil(received));
-    EXPECT_EQ(received.status, FileStatus::Success);
-    EXPECT_TRUE(std::filesystem::exists(DataFile("empty.ogg")));
-    EXPECT_EQ(std::filesystem::file_size(DataFile("empty.ogg")), 0u);
+// Each of these once left a file at the cache path that every later start took for complete.
+TEST_F(FileExtendDownloadTest, BadBodiesEndAsFailuresWithNoFileAndNoPartialFile) {
+    using namespace std::chrono_literals;
+    Serve("big.bin", LoopbackHttpServer::Pattern(5000));
+    FileExtend::TransferLimits().maxBytes = 4000;
+    FileExtend::TransferLimits().deadline = 300ms;
+    const struct {
+        const char* name;
+        std::string url;
+        FileStatus status;
+        std::string line;
+    } cases[] = {
+        {"announced length longer than sent", Url("/cut"), FileStatus::Fail, "1000 bytes remaining"},
+        {"empty 200", Url("/empty"), FileStatus::NotFound, "[FileHelper] DODownloadFile -> request error: The body is empty"},
+        {"announced body over the cap", Url("/files/big.bin"), FileStatus::Fail, "larger than the limit of 4000 bytes"},
+        {"unannounced body over the cap", Url("/unsized/big.bin"), FileStatus::Fail, "larger than the limit of 4000 bytes"},
+        {"trickle past the deadline", Url("/trickle"), FileStatus::TimeOut, "[FileHelper] DODownloadFile -> TimeOut: "},
+    };
+    server().AllowChunks(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        Received<std::string> received;
+        Download(received, "download.bin", c.url);
+        ASSERT_TRUE(StepUntil(received));
+        EXPECT_EQ(received.calls, 1);
+        EXPECT_EQ(received.status, c.status);
+        EXPECT_EQ(received.value, "");
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, c.line));
+        EXPECT_FALSE(std::filesystem::exists(DataFile("download.bin")));
+        EXPECT_TRUE(NoPartialFiles());
+    }
+}
+
+// Without a length a cut is the end of the body as far as HTTP goes; only the OGG shows it.
+TEST_F(FileExtendDownloadTest, AWholeOggDownloadMustReachTheEndOfItsStream) {
+    const std::string song = SilentOgg(2.0);
+    Serve("cut.ogg", song.substr(0, song.size() * 8 / 10));
+    Serve("whole.ogg", song);
+    const struct {
+        const char* name;
+        FileExtend::CacheCheck check;
+        FileStatus status;
+    } cases[] = {
+        {"cut.ogg", FileExtend::CacheCheck::WholeOgg, FileStatus::Fail},
+        {"whole.ogg", FileExtend::CacheCheck::WholeOgg, FileStatus::Success},
+        {"cut.ogg", FileExtend::CacheCheck::NotEmpty, FileStatus::Success},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        std::filesystem::remove(DataFile(c.name));
+        Received<std::string> received;
+        Run(FileExtend::DODownload(Into(received), c.name, Url(std::string("/unsized/") + c.name), 10.0f, c.check));
+        ASSERT_TRUE(StepUntil(received));
+        EXPECT_EQ(received.status, c.status);
+        EXPECT_EQ(std::filesystem::exists(DataFile(c.name)), c.status == FileStatus::Success);
+        EXPECT_EQ(log_.Contains(LogLevel::Error, "The OGG data is cut short"), c.status == FileStatus::Fail);
+        EXPECT_TRUE(NoPartialFiles());
+    }
 }
 
 TEST_F(FileExtendDownloadTest, AStallTimesOutAfterTheLimitInGameTime) {
@@ -136,7 +185,7 @@ TEST_F(FileExtendDownloadTest, AStallTimesOutAfterTheLimitInGameTime) {
     EXPECT_EQ(received.value, "");
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DODownloadFile -> TimeOut: " + DataFile("song.ogg").string()));
     EXPECT_FALSE(std::filesystem::exists(DataFile("song.ogg")));
-    EXPECT_TRUE(NoPartialFile("song.ogg"));
+    EXPECT_TRUE(NoPartialFiles());
 }
 
 TEST_F(FileExtendDownloadTest, TheWatchStandsStillWhileTheTimeScaleIsZero) {
@@ -226,7 +275,7 @@ TEST_F(FileExtendDownloadTest, AbortDownloadEndsTheRunningDownloadWithFail) {
     app().Step(3);
     EXPECT_EQ(received.calls, 1);
     EXPECT_EQ(received.status, FileStatus::Fail);
-    EXPECT_TRUE(NoPartialFile("song.ogg"));
+    EXPECT_TRUE(NoPartialFiles());
     EXPECT_FALSE(std::filesystem::exists(DataFile("song.ogg")));
 }
 
@@ -238,7 +287,7 @@ TEST_F(FileExtendDownloadTest, ADownloadStopsWithTheComponentItRunsOn) {
     engine::Object::DestroyImmediate(files().gameObject());
     EXPECT_EQ(FileExtend::instance, nullptr);
     EXPECT_TRUE(FileExtend::request.expired());
-    EXPECT_TRUE(NoPartialFile("song.ogg"));
+    EXPECT_TRUE(NoPartialFiles());
     app().Step(3);
     EXPECT_FALSE(received.done());
 }
@@ -251,6 +300,6 @@ TEST_F(FileExtendDownloadTest, AnExceptionDuringTheTransferEndsWithException) {
     EXPECT_EQ(received.calls, 1);
     EXPECT_EQ(received.status, FileStatus::Exception);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "subscriber broke"));
-    EXPECT_TRUE(NoPartialFile("song.ogg"));
+    EXPECT_TRUE(NoPartialFiles());
     FileExtend::OnProcessChanged.Clear();
 }

@@ -46,7 +46,7 @@ protected:
     using FileExtend = game::FileExtend;
     using FileStatus = game::FileStatus;
 
-    FileExtendTest() {
+    FileExtendTest() : limits_(FileExtend::TransferLimits()) {
         engine::AppPaths::SetDataFolder(data_.path());
         engine::AppPaths::SetAssetsFolder(assets_.path());
         files_ = engine::GameObject::Create("FileExtend").AddComponent<FileExtend>();
@@ -57,9 +57,11 @@ protected:
         if (FileExtend* files = files_.get()) engine::Object::DestroyImmediate(files->gameObject());
         engine::AppPaths::SetDataFolder({});
         engine::AppPaths::SetAssetsFolder({});
+        FileExtend::TransferLimits() = limits_;
     }
 
-    // Served as /files/<name> by server(), which starts on first use.
+    // Served as /files/<name> by server(), which starts on first use, and as /unsized/<name>
+    // without a length, ended by closing the connection.
     void Serve(const std::string& name, std::string body) { served_[name] = std::move(body); }
     LoopbackHttpServer& server() {
         if (!server_) {
@@ -72,6 +74,16 @@ protected:
                         return;
                     }
                     response.set_content(found->second, "application/octet-stream");
+                });
+                s.Get(R"(/unsized/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+                    const auto found = served_.find(request.matches[1]);
+                    const std::string body = found == served_.end() ? std::string() : found->second;
+                    response.set_content_provider("application/octet-stream",
+                                                  [body](std::size_t, httplib::DataSink& sink) {
+                                                      sink.write(body.data(), body.size());
+                                                      sink.done();
+                                                      return true;
+                                                  });
                 });
             });
         }
@@ -88,6 +100,12 @@ protected:
 
     FileExtend& files() { return *files_; }
     std::filesystem::path DataFile(const std::string& name) const { return data_ / name; }
+    // No download of any process left a partial file in the data folder.
+    bool NoPartialFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(data_.path()))
+            if (entry.path().filename().string().find(".part") != std::string::npos) return false;
+        return true;
+    }
     std::filesystem::path AssetFile(const std::string& name) const { return assets_ / name; }
 
     template <class R>
@@ -138,6 +156,7 @@ private:
     std::map<std::string, std::string> served_;
     std::atomic<int> hits_{0};
     std::unique_ptr<LoopbackHttpServer> server_;
+    const engine::HttpOptions limits_;
 };
 
 }  // namespace testing_support

@@ -56,7 +56,7 @@ TEST_F(FileExtendGetTest, AStalledDownloadTimesOutAfterTenSecondsAndLeavesNoFile
     EXPECT_EQ(received.status, FileStatus::TimeOut);
     EXPECT_TRUE(received.value.empty());
     EXPECT_FALSE(std::filesystem::exists(DataFile("song.ogg")));
-    EXPECT_FALSE(std::filesystem::exists(DataFile("song.ogg.part")));
+    EXPECT_TRUE(NoPartialFiles());
 }
 
 TEST_F(FileExtendGetTest, ADownloadFailurePassesItsStatusOn) {
@@ -78,8 +78,9 @@ TEST_F(FileExtendGetTest, AnEmptyBodyIsNotFoundAndClearedFromTheCache) {
     Run(FileExtend::DOGet<Bytes>(Into(received), "empty.json", Url("/empty")));
     ASSERT_TRUE(StepUntil(received));
     EXPECT_EQ(received.status, FileStatus::NotFound);
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOLoadBytes FAIL: \nfile://" + DataFile("empty.json").string()));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DODownloadFile -> request error: The body is empty"));
     EXPECT_FALSE(std::filesystem::exists(DataFile("empty.json")));
+    EXPECT_TRUE(NoPartialFiles());
 }
 
 TEST_F(FileExtendGetTest, TheDeleteFlagDecidesWhetherAFailedLoadClearsTheCache) {
@@ -145,6 +146,27 @@ TEST_F(FileExtendGetTest, BadSourcesAndNamesFail) {
         EXPECT_TRUE(received.value.empty());
         EXPECT_TRUE(log_.Contains(LogLevel::Error, c.line));
     }
+}
+
+TEST_F(FileExtendGetTest, AStalledBytesRequestTimesOutAfterFiveSeconds) {
+    Received<Bytes> received;
+    Run(FileExtend::DOLoadBytes(Into(received), Url("/stall"), "stalled.bin", true));
+    ASSERT_TRUE(StepUntil(received, 1000, false));
+    EXPECT_GE(frames_, 300);
+    EXPECT_EQ(received.calls, 1);
+    EXPECT_EQ(received.status, FileStatus::TimeOut);
+    EXPECT_TRUE(received.value.empty());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOLoadBytes: " + Url("/stall") + " TimeOut"));
+}
+
+TEST_F(FileExtendGetTest, LoadsOverTheSizeCapFail) {
+    Serve("big.bin", LoopbackHttpServer::Pattern(5000));
+    FileExtend::TransferLimits().maxBytes = 4000;
+    Received<Bytes> received;
+    Run(FileExtend::DOLoadBytes(Into(received), Url("/files/big.bin"), "big.bin", true));
+    ASSERT_TRUE(StepUntil(received));
+    EXPECT_EQ(received.status, FileStatus::Fail);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOLoadBytes FAIL: The body is larger than the limit of 4000 bytes"));
 }
 
 TEST_F(FileExtendGetTest, DOLoadOfAnUnsupportedTypeFailsAtOnce) {
