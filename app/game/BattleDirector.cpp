@@ -54,7 +54,7 @@ void BattleDirector::Frame() {
             break;
         case Stage::Preparing:
             // A chart that cannot be built leaves the song unprepared for good.
-            failure_ = song->chartError;
+            failure_ = song->audioError.empty() ? song->chartError : song->audioError;
             if (GameStateManager::CurrentState() != GameState::Init || !failure_.empty()) failed_ = true;
             if (Song::InitSongDone) {
                 UI_Ingame::ShowPanelTapToPlay();

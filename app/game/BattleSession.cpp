@@ -89,12 +89,21 @@ std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
     }
     auto song = builtIn ? std::make_shared<SceneData>(*builtIn) : std::make_shared<SceneData>();
     const fs::path absolute = fs::absolute(folder).lexically_normal();
+    // The title comes from the folder's own files, never from the song whose stage it borrows.
+    std::string title;
+    std::string voicesTitle;
     for (const auto& entry : fs::directory_iterator(absolute, error)) {
         const std::string name = entry.path().filename().string();
         constexpr std::string_view kSuffix = "_Inst.ogg";
-        if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) song->songName = name.substr(0, name.size() - kSuffix.size());
+        constexpr std::string_view kVoices = "_Voices.ogg";
+        if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) title = name.substr(0, name.size() - kSuffix.size());
+        if (name.size() > kVoices.size() && name.ends_with(kVoices)) voicesTitle = name.substr(0, name.size() - kVoices.size());
     }
-    if (error || song->songName.empty()) throw std::runtime_error("no \"<Title>_Inst.ogg\" in " + absolute.string());
+    if (error) throw std::runtime_error("cannot read the song folder " + absolute.string() + ": " + error.message());
+    if (title.empty())
+        throw std::runtime_error("the song folder " + absolute.string() + " holds no \"" +
+                                 (voicesTitle.empty() ? std::string("<Title>") : voicesTitle) + "_Inst.ogg\"");
+    song->songName = title;
     song->songFolderDir = std::string(kSongOverlayFolder) + "/" + absolute.filename().string();
     song->songURL.clear();
     song->voiceURL.clear();

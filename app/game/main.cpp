@@ -1,11 +1,18 @@
 // The game's entry point: window play of a song, or a headless run that prints its result as JSON.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "app/game/BattleSession.h"
+#include "game/core/LeftoverFiles.h"
 
 namespace {
 
@@ -23,6 +30,28 @@ int Usage(std::ostream& out, int status) {
     return status;
 }
 
+// What was wrong first, then the usage.
+int Refuse(const std::string& why) {
+    std::cerr << "game: " << why << '\n';
+    return Usage(std::cerr, 2);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Why a file cannot be written at `path`, checked before the song runs; none when it can.
+std::optional<std::string> UnwritableReason(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(path, error)) return "cannot write " + path.string() + ": it is a folder";
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(folder, error)) return "cannot write " + path.string() + ": there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write " + path.string() + ": the folder " + folder.string() + " is not writable";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +60,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        const bool takesValue = arg == "--song" || arg == "--difficulty" || arg == "--input" || arg == "--screenshot" ||
+                                arg == "--audio-out";
+        if (takesValue && !hasValue) return Refuse(std::string(arg) + " needs a value");
         if (arg == "-h" || arg == "--help") return Usage(std::cout, 0);
         if (arg == "--headless") {
             options.headless = true;
@@ -39,8 +71,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--song" && hasValue) {
             options.songFolder = argv[++i];
         } else if (arg == "--difficulty" && hasValue) {
-            options.difficulty = argv[++i];
-            if (options.difficulty != "easy" && options.difficulty != "normal" && options.difficulty != "hard") return Usage(std::cerr, 2);
+            const std::string given = argv[++i];
+            options.difficulty = Lower(given);
+            if (options.difficulty != "easy" && options.difficulty != "normal" && options.difficulty != "hard")
+                return Refuse("--difficulty takes easy, normal or hard, not \"" + given + "\"");
         } else if (arg == "--input" && hasValue) {
             try {
                 options.input = game::ReplayScript::Load(argv[++i]);
@@ -51,25 +85,33 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot" && hasValue) {
             const std::string value = argv[++i];
             const auto colon = value.find(':');
+            const std::string malformed = "--screenshot takes MS:FILE, not \"" + value + "\"";
             try {
                 std::size_t used = 0;
                 const long long ms = std::stoll(value.substr(0, colon), &used);
-                if (colon == std::string::npos || used != colon || ms < 0 || colon + 1 == value.size()) return Usage(std::cerr, 2);
+                if (colon == std::string::npos || used != colon || ms < 0 || colon + 1 == value.size()) return Refuse(malformed);
                 options.screenshots.emplace_back(ms, value.substr(colon + 1));
             } catch (const std::exception&) {
-                return Usage(std::cerr, 2);
+                return Refuse(malformed);
             }
+            if (const auto why = UnwritableReason(options.screenshots.back().second)) return Refuse(*why);
             headlessOnly = true;
         } else if (arg == "--audio-out" && hasValue) {
             options.audioOut = argv[++i];
+            if (const auto why = UnwritableReason(options.audioOut)) return Refuse(*why);
             headlessOnly = true;
         } else {
-            return Usage(std::cerr, 2);
+            return Refuse("unknown argument \"" + std::string(arg) + "\"");
         }
     }
-    if ((options.input || options.autoplay || headlessOnly) && !options.headless) return Usage(std::cerr, 2);
-    if (options.input && options.autoplay) return Usage(std::cerr, 2);
+    if (!options.headless) {
+        if (options.autoplay) return Refuse("--autoplay needs --headless");
+        if (options.input) return Refuse("--input needs --headless");
+        if (headlessOnly) return Refuse("--screenshot and --audio-out need --headless");
+    }
+    if (options.input && options.autoplay) return Refuse("--autoplay and --input cannot be used together");
     try {
+        game::LeftoverFiles::RemoveStale();
         return game::BattleSession::Run(options);
     } catch (const std::exception& error) {
         std::cerr << "game: " << error.what() << '\n';

@@ -33,15 +33,20 @@ class GameHeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override { song_ = MakeSong("Tiny"); }
 
-    // A song folder of `title`: its chart from the fixtures, 61 s of a soft tone.
-    fs::path MakeSong(const std::string& title) {
-        std::string chart = title;
-        std::transform(chart.begin(), chart.end(), chart.begin(), [](unsigned char c) { return std::tolower(c); });
+    // A song folder of `title`: its chart from the fixtures (`chart`, else the title's own), and
+    // `seconds` of a soft tone.
+    fs::path MakeSong(const std::string& title, int seconds = 61, std::string chart = {}) {
+        if (chart.empty()) {
+            chart = title;
+            std::transform(chart.begin(), chart.end(), chart.begin(), [](unsigned char c) { return std::tolower(c); });
+        }
         const fs::path folder = dir_.path() / title;
         fs::create_directories(folder);
-        fs::copy_file(testing_support::SourceDir() / "tests/fixtures/e2e" / (chart + ".json"), folder / (chart + ".json"));
+        std::string own = title;
+        std::transform(own.begin(), own.end(), own.begin(), [](unsigned char c) { return std::tolower(c); });
+        fs::copy_file(testing_support::SourceDir() / "tests/fixtures/e2e" / (chart + ".json"), folder / (own + ".json"));
         constexpr int kRate = 44100;
-        std::vector<float> samples(static_cast<std::size_t>(kRate) * 61 * 2);
+        std::vector<float> samples(static_cast<std::size_t>(kRate) * seconds * 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = 0.2f * std::sin(2.0f * std::numbers::pi_v<float> * 440.0f * static_cast<float>(i / 2) / kRate);
         const auto ogg = engine::OggEncoder::Encode(engine::AudioClip(title, 2, kRate, samples), 0.3f);
@@ -181,6 +186,83 @@ TEST_F(GameHeadlessTest, ABuiltInSongIsChosenByItsTitleInAnyCase) {
     const auto unknown = testing_support::RunProgram({GameBinary().string(), "--headless", "--song", "No Such Song"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("no song folder or built-in song \"No Such Song\""), std::string::npos) << unknown.err;
+}
+
+// Each bad command line says what was wrong first, then shows the usage, and runs nothing.
+TEST_F(GameHeadlessTest, ABadCommandLineSaysWhatIsWrongBeforeTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"--headless", "--difficulty", "insane"}, "--difficulty takes easy, normal or hard, not \"insane\""},
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--headless", "--song"}, "--song needs a value"},
+        {{"--headless", "--screenshot", "soon:x.png"}, "--screenshot takes MS:FILE, not \"soon:x.png\""},
+        {{"--headless", "--screenshot", "100:/missing/dir/x.png"}, "cannot write /missing/dir/x.png: there is no folder /missing/dir"},
+        {{"--headless", "--audio-out", "/missing/dir/x.wav"}, "cannot write /missing/dir/x.wav: there is no folder /missing/dir"},
+        {{"--headless", "--autoplay", "--input", Script("").string()}, "--autoplay and --input cannot be used together"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), GameBinary().string());
+        const auto run = testing_support::RunProgram(args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err.rfind("game: " + c.message + "\n", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("usage: game"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+TEST_F(GameHeadlessTest, TheDifficultyIsTakenInAnyCase) {
+    const json result = Result({"--autoplay", "--difficulty", "HaRd"});
+    EXPECT_TRUE(result["won"]);
+}
+
+// A song folder whose instrumental is missing or unusable names the file and what is wrong with it.
+TEST_F(GameHeadlessTest, ABadSongFolderNamesTheFileAndTheReason) {
+    const fs::path empty = dir_.path() / "Empty";
+    fs::create_directories(empty);
+    const fs::path blank = MakeSong("Blank", 61, "tiny");
+    testing_support::WriteFile(blank / "Blank_Inst.ogg", "");
+    const fs::path noise = MakeSong("Noise", 61, "tiny");
+    std::string bytes(4096, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    testing_support::WriteFile(noise / "Noise_Inst.ogg", bytes);
+    const fs::path shortSong = MakeSong("Short", 30, "tiny");
+    struct Case {
+        fs::path folder;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {empty, "the song folder " + empty.string() + " holds no \"<Title>_Inst.ogg\""},
+        {blank, "Blank_Inst.ogg is empty"},
+        {noise, "Noise_Inst.ogg is not a readable OGG Vorbis file"},
+        {shortSong, "Short_Inst.ogg is 30 s long; a song needs at least 60 s"},
+    };
+    for (const Case& c : cases) {
+        const auto run = testing_support::RunProgram({GameBinary().string(), "--headless", "--autoplay", "--song", c.folder.string()});
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Please check your internet connection"), std::string::npos) << run.err;
+    }
+}
+
+// 100 000 notes, all after the music has ended: the song plays, and the log tells the chart's size, not its text.
+TEST_F(GameHeadlessTest, AHugeChartIsLoggedByItsSize) {
+    song_ = MakeSong("Huge", 61, "tiny");
+    std::string notes;
+    for (int i = 0; i < 100000; ++i) notes += (i ? ",[" : "[") + std::to_string(100000 + i) + ",0,0]";
+    const std::string chart = R"({"song":{"song":"Huge","bpm":120,"speed":2,"needsVoices":false,"player1":"boyfriend",)"
+                              R"("player2":"luna","sections":1,"sectionLengths":[],"notes":[{"mustHitSection":true,)"
+                              R"("typeOfSection":0,"lengthInSteps":16,"bpm":120,"changeBPM":false,"sectionNotes":[)" +
+                              notes + "]}]},\"bpm\":120,\"sections\":1,\"notes\":[]}";
+    testing_support::WriteFile(song_ / "huge.json", chart);
+    const auto run = Run({"--autoplay"});
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    EXPECT_LT(run.err.size(), 64u * 1024u) << "the chart is " << chart.size() << " bytes";
+    EXPECT_NE(run.err.find("Song text: " + std::to_string(chart.size()) + " bytes"), std::string::npos) << run.err.substr(0, 2000);
 }
 
 }  // namespace
