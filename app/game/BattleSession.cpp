@@ -2,7 +2,6 @@
 #include "app/game/BattleSession.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/game/BattleDirector.h"
+#include "engine/core/AsciiCase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
@@ -64,16 +64,11 @@ private:
     fs::path root_;
 };
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The catalogue's song of that title, in any case, or null.
 std::shared_ptr<SceneData> BuiltInSong(const std::string& title) {
     if (DataManager::ScenesAsset)
         for (const auto& entry : DataManager::ScenesAsset->list)
-            if (entry && Lower(entry->songName) == Lower(title)) return entry;
+            if (entry && engine::ToLowerAscii(entry->songName) == engine::ToLowerAscii(title)) return entry;
     return nullptr;
 }
 

@@ -1,6 +1,4 @@
 // The game's entry point: window play of a song, or a headless run that prints its result as JSON.
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/game/BattleSession.h"
+#include "engine/core/AsciiCase.h"
 #include "game/core/LeftoverFiles.h"
 
 namespace {
@@ -34,11 +33,6 @@ int Usage(std::ostream& out, int status) {
 int Refuse(const std::string& why) {
     std::cerr << "game: " << why << '\n';
     return Usage(std::cerr, 2);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // Why a file cannot be written at `path`, checked before the song runs; none when it can.
@@ -72,7 +66,7 @@ int main(int argc, char** argv) {
             options.songFolder = argv[++i];
         } else if (arg == "--difficulty" && hasValue) {
             const std::string given = argv[++i];
-            options.difficulty = Lower(given);
+            options.difficulty = engine::ToLowerAscii(given);
             if (options.difficulty != "easy" && options.difficulty != "normal" && options.difficulty != "hard")
                 return Refuse("--difficulty takes easy, normal or hard, not \"" + given + "\"");
         } else if (arg == "--input" && hasValue) {

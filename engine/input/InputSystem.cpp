@@ -2,10 +2,10 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -15,12 +15,7 @@ namespace {
 InputSystem* currentSystem = nullptr;
 
 // Key names compare without letter case, so "a" and "A" are the same key.
-std::string KeyName(std::string_view key) {
-    std::string name(key);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
+std::string KeyName(std::string_view key) { return ToLowerAscii(key); }
 
 // SDL numbers buttons 1 left, 2 middle, 3 right; the game's numbering is 0 left, 1 right, 2 middle.
 int ButtonIndex(int sdlButton) {

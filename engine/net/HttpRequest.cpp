@@ -1,6 +1,8 @@
 // GET over libcurl's multi interface (so Abort can wake the worker at once), or a local file read.
 #include "engine/net/HttpRequest.h"
 
+#include "engine/core/AsciiCase.h"
+
 #include <curl/curl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -49,9 +51,7 @@ std::optional<Scheme> SchemeOf(const std::string& url, std::string& error) {
         error = "URL has no scheme: \"" + url + "\"";
         return std::nullopt;
     }
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string scheme = ToLowerAscii(url.substr(0, colon));
     const bool slashes = url.compare(colon, 3, "://") == 0;
     if (slashes && (scheme == "http" || scheme == "https")) return Scheme::Http;
     if (slashes && scheme == "file") return Scheme::File;

@@ -2,7 +2,6 @@
 #include "game/core/FileExtend.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
@@ -153,9 +153,7 @@ bool IsRegularFile(const fs::path& path) {
 bool IsHttpUrl(std::string_view url) {
     const auto colon = url.find("://");
     if (colon == std::string_view::npos) return false;
-    std::string scheme(url.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string scheme = engine::ToLowerAscii(url.substr(0, colon));
     return scheme == "http" || scheme == "https";
 }
 

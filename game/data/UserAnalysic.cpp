@@ -1,12 +1,11 @@
 // Guarded setters of the play statistics, the test-group draw and user properties.
 #include "game/data/UserAnalysic.h"
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 #include "game/services/AnalyticsGateway.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <exception>
 #include <random>
 
@@ -49,8 +48,7 @@ void UserAnalysic::set_Source(const std::string& value) {
 }
 
 void UserAnalysic::SetUserProperty(const std::string& title, const std::string& value) {
-    std::string name = title;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = engine::ToLowerAscii(title);
     try {
         AnalyticsGateway::SendUserProperty(name, value);
     } catch (const std::exception& e) {
