@@ -1,26 +1,15 @@
 // The message box: texts, two buttons with one callback each, back-key close.
 #include "game/ui/PopupMes.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace game {
-
-namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 void PopupMes::Awake() { instance = this; }
 
@@ -56,20 +45,20 @@ void PopupMes::Show(const std::string& titleText, const std::string& messageText
 void PopupMes::Fill(const std::string& titleText, const std::string& messageText, const std::string& confirmText,
                     Action onConfirm, const std::string& cancelText, Action onCancel,
                     std::optional<engine::Sprite> sprite) {
-    if (title) title->SetText(Upper(titleText));
+    if (title) title->SetText(engine::ToUpperAscii(titleText));
     if (image) {
         image->gameObject().SetActive(sprite.has_value());
         image->SetSprite(std::move(sprite));
     }
     if (message) message->SetText(messageText);
-    if (confirmButtonContent) confirmButtonContent->SetText(Upper(confirmText));
+    if (confirmButtonContent) confirmButtonContent->SetText(engine::ToUpperAscii(confirmText));
     if (confirmButton) Bind(*confirmButton, std::move(onConfirm));
     if (!cancelButton) return;
     if (cancelText.empty()) {
         cancelButton->gameObject().SetActive(false);
         return;
     }
-    if (cancelButtonContent) cancelButtonContent->SetText(Upper(cancelText));
+    if (cancelButtonContent) cancelButtonContent->SetText(engine::ToUpperAscii(cancelText));
     cancelButton->gameObject().SetActive(true);
     Bind(*cancelButton, std::move(onCancel));
 }

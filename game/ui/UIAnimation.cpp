@@ -12,6 +12,7 @@
 #include "engine/core/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITween.h"
 #include "game/ui/UIAnimManager.h"
@@ -53,7 +54,70 @@ UIAnimation::Hooks UIAnimation::DefaultHooks() {
             .OnStart(std::move(onStart))
             .OnComplete(std::move(onDone));
     };
+    defaults.fadeImage = [](engine::Image* image, float to, float duration, float delay, engine::Ease ease,
+                            Callback onStart, Callback onDone) {
+        if (!image) {
+            engine::Log::Error("[UIAnimation] DoScale:  NULL");
+            return;
+        }
+        Tweens::Kill(image);
+        engine::UITween::DOFade(Tweens::Manager(), *image, to, duration)
+            .SetDelay(delay)
+            .SetEase(ease)
+            .OnStart(std::move(onStart))
+            .OnComplete(std::move(onDone));
+    };
+    defaults.playSound = [](const std::string& sound) { engine::Log::Warning("Play sound '" + sound + "'"); };
     return defaults;
+}
+
+void UIAnimation::DoScale(engine::Transform* tran, float scaleTo, float timeAnimation, float delayTime,
+                          bool autoRevese) {
+    if (!tran) {
+        engine::Log::Error("[UIAnimation] DoScale:  NULL");
+        return;
+    }
+    Tweens::Kill(tran);
+    engine::Tween up = engine::UITween::DOScale(Tweens::Manager(), *tran, scaleTo, 0.35f * timeAnimation)
+                           .SetEase(engine::Ease::InCubic);
+    if (!autoRevese) return;
+    up.SetDelay(delayTime).OnComplete([target = engine::ObjectRef<engine::Transform>(tran), timeAnimation] {
+        if (!target) return;
+        engine::UITween::DOScale(Tweens::Manager(), *target, 1.0f, 0.65f * timeAnimation)
+            .SetEase(engine::Ease::OutCubic);
+    });
+}
+
+void UIAnimation::DoMoveZ(engine::Transform* tran, float from, float to, float timeAnimation, float delayTime,
+                          bool autoRevese, Callback onDone) {
+    if (!tran) {
+        engine::Log::Error("[UIAnimation] DoScale:  NULL");
+        return;
+    }
+    Tweens::Kill(tran);
+    const engine::ObjectRef<engine::Transform> target(tran);
+    const auto moveZ = [target](float z, float duration) {
+        return Tweens::Manager()
+            .To([target] { return target ? target->localPosition().z : 0.0f; },
+                [target](float value) {
+                    if (!target) return;
+                    engine::Vector3 position = target->localPosition();
+                    position.z = value;
+                    target->SetLocalPosition(position);
+                },
+                z, duration)
+            .SetTarget(target.get());
+    };
+    if (!autoRevese) {
+        moveZ(to, timeAnimation).SetEase(engine::Ease::OutCubic).SetDelay(delayTime).OnComplete(std::move(onDone));
+        return;
+    }
+    moveZ(to, 0.7f * timeAnimation)
+        .SetEase(engine::Ease::InCubic)
+        .SetDelay(delayTime)
+        .OnComplete([moveZ, from, timeAnimation, onDone = std::move(onDone)] {
+            moveZ(from, 0.3f * timeAnimation).SetEase(engine::Ease::OutCubic).OnComplete(onDone);
+        });
 }
 
 UIAnimation::UIAnimation(const UIAnimation& other)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -17,15 +18,16 @@
 
 namespace engine {
 class CanvasGroup;
+class Image;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 // Shows and hides run as stepped routines through hooks.startRoutine, so an inactive element
 // can be shown; a hide asked for during a show waits for the show to finish, and the other way
-// round. All animations run in unscaled time. Built from the UI animation rules without the
-// punch effects (DoScale, DoMoveZ) and without the UI-parent provider.
+// round. All show and hide animations run in unscaled time. The UI-parent provider is left out.
 class UIAnimation : public engine::Component {
 public:
     enum class Type : std::int32_t { None = 0, SlideIn = 1, SlideOut = 2, FadeIn = 3, FadeOut = 4 };
@@ -44,6 +46,8 @@ public:
                                          engine::Ease, Callback onStart, Callback onDone)>;
     using FadeHook = std::function<void(engine::CanvasGroup&, float to, float duration, float delay, engine::Ease,
                                         Callback onStart, Callback onDone)>;
+    using FadeImageHook = std::function<void(engine::Image*, float to, float duration, float delay, engine::Ease,
+                                             Callback onStart, Callback onDone)>;
 
     // The services a UI manager plugs in. The defaults serve a game without one: routines on the
     // UIAnimManager holder, nothing registered, tweens on the running tween manager.
@@ -56,6 +60,9 @@ public:
         std::function<void(UIAnimation&)> registerPopup;
         SlideHook slide;
         FadeHook fadeGroup;
+        // Scaled time; a missing image is logged.
+        FadeImageHook fadeImage;
+        std::function<void(const std::string&)> playSound;
     };
     static Hooks DefaultHooks();
     static inline Hooks hooks = DefaultHooks();
@@ -104,6 +111,14 @@ public:
     // last one reports to onDone, which runs at once when there is none.
     void ShowElements(Callback onDone);
     void HideElements(Callback onDone);
+
+    // Punch effects in game time; each first stops the target's tweens, a null target is logged.
+    // Uniform scale to scaleTo; with autoRevese after delayTime and then back to 1.
+    static void DoScale(engine::Transform* tran, float scaleTo, float timeAnimation, float delayTime,
+                        bool autoRevese);
+    // Local z to `to` after delayTime; with autoRevese then back to `from`; then onDone.
+    static void DoMoveZ(engine::Transform* tran, float from, float to, float timeAnimation, float delayTime,
+                        bool autoRevese, Callback onDone);
 
 protected:
     void Awake() override;
