@@ -1,7 +1,8 @@
-// Forgets the state machine's subscribers and data, the analytics sink and the level name,
+// Forgets the state machine's subscribers and data, the analytics and advert services and the level name,
 // on top of the core services' state.
 #pragma once
 
+#include "game/flow/AdvertGateway.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelContext.h"
 #include "game/services/AnalyticsGateway.h"
@@ -14,6 +15,7 @@ inline void ForgetFlowState() {
     game::GameStateManager::OnStateChanged.Clear();
     game::GameStateManager::stateChangedData.reset();
     game::AnalyticsGateway::instance.reset();
+    game::AdvertGateway::instance.reset();
     game::LevelContext::currentLevelId = nullptr;
 }
 
