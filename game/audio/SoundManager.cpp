@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,10 @@ std::string SoundManager::TAG() { return instance ? "[SoundManager] " : ""; }
 void SoundManager::Awake() {
     instance = this;
     if (!parrentTransform) parrentTransform.Reset(&transform());
+    // Clips indexed in an earlier run of the process belong to a closed device and play nothing.
+    std::erase_if(allSounds, [](const auto& entry) {
+        return !entry.second || !engine::AudioDevice::IsAlive(entry.second->generation());
+    });
 }
 
 void SoundManager::Start() {

@@ -3,6 +3,7 @@
 #include "tools/songgen/SoundEffects.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -56,6 +57,19 @@ Effect Go() {
                   {.frequency = 1318.5, .length = 0.7, .decay = 0.16, .drive = 1.2, .brightness = 7000.0, .gain = 0.35f}}};
 }
 
+// Notes struck one after another, each ringing on: jingles and arpeggios.
+Effect Run(std::initializer_list<double> frequencies, double gap, double ring, float gain) {
+    Effect effect;
+    double start = 0.0;
+    for (const double frequency : frequencies) {
+        effect.blips.push_back({.start = start, .frequency = frequency, .length = ring, .decay = ring / 3.0, .drive = 1.4,
+                                .noise = 0.05, .brightness = 5000.0, .gain = gain});
+        start += gap;
+    }
+    effect.seconds = start - gap + ring;
+    return effect;
+}
+
 const std::map<std::string, Effect>& Catalogue() {
     static const std::map<std::string, Effect> effects = {
         {"miss1", Miss(0.0)},
@@ -72,6 +86,25 @@ const std::map<std::string, Effect>& Catalogue() {
         {"sfx_intro", {0.8, {{.start = 0.0, .frequency = 523.25, .length = 0.5, .decay = 0.15, .gain = 0.4f},
                              {.start = 0.1, .frequency = 659.25, .length = 0.5, .decay = 0.15, .gain = 0.4f},
                              {.start = 0.2, .frequency = 783.99, .length = 0.6, .decay = 0.2, .gain = 0.4f}}}},
+        // A song lost: a minor triad falling; a song won: a major fanfare climbing to the octave.
+        {"sfx_gameOver-0", Run({392.0, 311.13, 261.63, 196.0}, 0.16, 0.4, 0.5f)},
+        {"sfx_game-completed-1", Run({523.25, 659.25, 783.99, 1046.5}, 0.12, 0.5, 0.45f)},
+        // The result screen: a typewriter tap, the revive timer's tick and tock, the gift's shimmer.
+        {"sfx_type", {0.05, {{.frequency = 2400.0, .glide = 0.7, .length = 0.05, .decay = 0.01, .drive = 3.0, .noise = 0.7,
+                              .brightness = 9000.0, .gain = 0.5f}}}},
+        {"sfx_timer_0", Tick(880.0)},
+        {"sfx_timer_1", Tick(587.33)},
+        {"sfx_unlock", Run({783.99, 1174.66, 1567.98}, 0.08, 0.4, 0.4f)},
+        // Number animations: a blip per step, a rolling count while it runs, a thud when it stops,
+        // a chord when a score is in and a climbing run for a new best.
+        {"sfx_score_count", {0.05, {{.frequency = 1318.5, .length = 0.05, .decay = 0.015, .drive = 1.5, .brightness = 7000.0,
+                                     .gain = 0.5f}}}},
+        {"sfx_score_loop", Run({1046.5, 1174.66, 1318.5, 1174.66}, 0.06, 0.07, 0.4f)},
+        {"sfx_score_stop", {0.2, {{.frequency = 220.0, .glide = 0.7, .length = 0.2, .decay = 0.06, .drive = 2.5, .noise = 0.3,
+                                   .brightness = 2000.0, .gain = 0.8f}}}},
+        {"sfx_score_complete", {0.6, {{.frequency = 659.25, .length = 0.6, .decay = 0.2, .drive = 1.3, .brightness = 6000.0, .gain = 0.35f},
+                                      {.frequency = 987.77, .length = 0.6, .decay = 0.2, .drive = 1.2, .brightness = 6000.0, .gain = 0.3f}}}},
+        {"sfx_score_best", Run({659.25, 783.99, 987.77, 1318.5, 1567.98}, 0.09, 0.5, 0.4f)},
         {"sfx_click", {0.06, {{.frequency = 1800.0, .glide = 0.6, .length = 0.06, .decay = 0.012, .drive = 2.0, .noise = 0.4,
                                .brightness = 8000.0, .gain = 0.5f}}}},
     };

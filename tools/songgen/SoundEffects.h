@@ -1,4 +1,5 @@
-// The game's short sound effects: miss blips, count-down ticks, "GO" and the count-in, the start chime and a click.
+// The game's short sound effects: miss blips, count-down ticks, "GO" and the count-in, the start chime, a click,
+// the win and loss jingles and the result screen's ticks, taps and counters.
 #pragma once
 
 #include <filesystem>

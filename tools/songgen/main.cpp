@@ -1,4 +1,6 @@
-// songgen: writes the built-in songs (audio tracks and charts) into a packaged-resources folder.
+// songgen: writes the built-in songs (audio tracks and charts), the sound effects and the menu music
+// into a packaged-resources folder.
+#include "tools/songgen/MenuTracks.h"
 #include "tools/songgen/SongGenerator.h"
 #include "tools/songgen/SoundEffects.h"
 
@@ -18,7 +20,8 @@ int Usage(std::ostream& out, int status) {
     out << "usage: songgen OUTDIR [--seconds S]\n"
            "Writes OUTDIR/songs/<Title>/ for every built-in song: <Title>_Inst.ogg, <Title>_Voices.ogg\n"
            "and the charts <title>-easy.json, <title>.json, <title>-hard.json, and the sound effects\n"
-           "OUTDIR/Sounds/<name>.ogg. The same build always writes the same bytes.\n"
+           "OUTDIR/Sounds/<name>.ogg, and the menu music OUTDIR/tracks/<id>.ogg. The same build always\n"
+           "writes the same bytes.\n"
            "  --seconds S  keep only the whole sections that fit in S seconds (at least one)\n";
     return status;
 }
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
         }
         const auto sounds = game::songgen::SoundEffects::Write(*outDir, options.quality);
         std::printf("songgen: %zu sound effects\n", sounds.size());
+        const auto tracks = game::songgen::MenuTracks::Write(*outDir, options.quality);
+        std::printf("songgen: %zu menu tracks\n", tracks.size());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("songgen: done in %.1f s\n", took.count());
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/OggEncoder.h"
 #include "engine/platform/AppPaths.h"
+#include "tests/game/support/AudioState.h"
+#include "tests/game/support/ForgottenState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,13 +36,9 @@ protected:
         engine::AppPaths::SetAssetsFolder(assets_.path());
         std::filesystem::create_directories(assets_.path() / "Sounds");
         for (const char* name : {"intro3", "sfx_intro", "sfx_click"}) WriteTone(name);
-        SoundManager::allSounds.clear();
         manager_ = &engine::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     }
-    ~SoundManagerTest() override {
-        SoundManager::allSounds.clear();
-        engine::AppPaths::SetAssetsFolder(previousAssets_);
-    }
+    ~SoundManagerTest() override { engine::AppPaths::SetAssetsFolder(previousAssets_); }
 
     void WriteTone(const std::string& name) {
         std::vector<float> samples(kRate / 2);
@@ -56,8 +55,9 @@ protected:
         return found;
     }
 
-    engine::AudioDevice device_{engine::AudioDeviceMode::Loopback};
-    engine::Application app_{std::make_unique<engine::ManualClock>()};
+    testing_support::ForgottenState<testing_support::ForgetAudioState> forgotten_;
+    std::optional<engine::AudioDevice> device_{std::in_place, engine::AudioDeviceMode::Loopback};
+    std::optional<engine::Application> app_{std::in_place, std::make_unique<engine::ManualClock>()};
     testing_support::TempDir assets_;
     std::filesystem::path previousAssets_;
     SoundManager* manager_ = nullptr;
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(SoundManagerTest, StartIndexesTheFolderAndPlaysTheIntroWarningWithoutAToggle) {
     engine::LogCapture log;
-    app_.Step();
+    app_->Step();
     EXPECT_EQ(SoundManager::allSounds.size(), 3u);
     EXPECT_TRUE(SoundManager::allSounds.contains("intro3"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[SoundManager]  soundToggle NULL"));
@@ -75,19 +75,19 @@ TEST_F(SoundManagerTest, StartIndexesTheFolderAndPlaysTheIntroWarningWithoutATog
 
 TEST_F(SoundManagerTest, EachPlayHasItsOwnObjectForTheClipsLength) {
     manager_->soundIntro.clear();
-    app_.Step();
+    app_->Step();
     SoundManager::Play("intro3");
     SoundManager::Play("intro3");
     EXPECT_EQ(Effects("intro3").size(), 2u) << "two requests in one frame play twice";
     EXPECT_EQ(Effects("intro3").front()->transform().parent(), &manager_->transform());
-    app_.Step(20);
+    app_->Step(20);
     EXPECT_EQ(Effects("intro3").size(), 2u);
-    app_.Step(20);
+    app_->Step(20);
     EXPECT_TRUE(Effects("intro3").empty()) << "gone after the clip's 0.5 s";
 }
 
 TEST_F(SoundManagerTest, IndexingAgainKeepsTheClipsAndNewNamesAreLoadedOnFirstUse) {
-    app_.Step();
+    app_->Step();
     const auto first = SoundManager::allSounds.at("intro3");
     manager_->LoadAllSounds("");
     EXPECT_EQ(SoundManager::allSounds.at("intro3"), first);
@@ -101,7 +101,7 @@ TEST_F(SoundManagerTest, WithTheToggleOffNothingPlaysOrLoads) {
     auto& toggle = engine::GameObject::Create("Toggle").AddComponent<engine::Toggle>();
     toggle.SetIsOn(false);
     manager_->soundToggle.Reset(&toggle);
-    app_.Step();
+    app_->Step();
     EXPECT_TRUE(Effects("sfx_intro").empty());
     WriteTone("introGo");
     SoundManager::Play("introGo");
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, WithTheToggleOffNothingPlaysOrLoads) {
 
 TEST_F(SoundManagerTest, UnknownNamesAndFoldersAreReported) {
     manager_->soundIntro.clear();
-    app_.Step();
+    app_->Step();
     engine::LogCapture log;
     for (const char* name : {"missing", "../Sounds/intro3"}) {
         SoundManager::Play(name);
@@ -123,6 +123,20 @@ TEST_F(SoundManagerTest, UnknownNamesAndFoldersAreReported) {
     EXPECT_TRUE(Effects("missing").empty());
     manager_->LoadAllSounds("Nowhere");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[LoadAllSounds] Nowhere is not correct!?"));
+}
+
+TEST_F(SoundManagerTest, ALaterRunOfTheProcessIndexesTheFolderAfresh) {
+    app_->Step();
+    const auto earlier = SoundManager::allSounds.at("intro3");
+    app_.reset();
+    device_.reset();
+    device_.emplace(engine::AudioDeviceMode::Loopback);
+    app_.emplace(std::make_unique<engine::ManualClock>());
+    engine::GameObject::Create("SoundManager").AddComponent<SoundManager>().soundIntro.clear();
+    app_->Step();
+    ASSERT_TRUE(SoundManager::allSounds.contains("intro3"));
+    EXPECT_NE(SoundManager::allSounds.at("intro3"), earlier);
+    EXPECT_TRUE(engine::AudioDevice::IsAlive(SoundManager::allSounds.at("intro3")->generation()));
 }
 
 }  // namespace

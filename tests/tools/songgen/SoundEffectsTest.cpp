@@ -36,7 +36,9 @@ TEST(SoundEffects, EachIsAShortAudibleSoundThatDiesAway) {
 }
 
 TEST(SoundEffects, TheGameFindsEveryNameItPlays) {
-    for (const char* name : {"miss1", "miss2", "miss3", "intro3", "intro2", "intro1", "introGo", "countIn", "sfx_intro", "sfx_click"})
+    for (const char* name : {"miss1", "miss2", "miss3", "intro3", "intro2", "intro1", "introGo", "countIn", "sfx_intro", "sfx_click",
+                             "sfx_gameOver-0", "sfx_game-completed-1", "sfx_type", "sfx_timer_0", "sfx_timer_1", "sfx_unlock",
+                             "sfx_score_count", "sfx_score_loop", "sfx_score_stop", "sfx_score_complete", "sfx_score_best"})
         EXPECT_NE(std::find(SoundEffects::Names().begin(), SoundEffects::Names().end(), name), SoundEffects::Names().end()) << name;
 }
 
