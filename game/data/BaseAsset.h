@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
 
     Entries GetNotUnlockedList() const {
         return Select([](const T& entry) { return !entry.isUnlocked; });
+    }
+
+    // Only the entry with exactly that id; null when none has it.
+    Entry FindById(std::string_view id) const {
+        return FirstWhere([id](const T& entry) { return entry.id == id; });
     }
 
     // The entries worth saving, in catalogue order: every entry that is owned or carries

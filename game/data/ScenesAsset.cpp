@@ -24,7 +24,7 @@ ScenesAsset::Entries ScenesAsset::GetBundleSongByTitle(std::string_view bundleNa
 }
 
 ScenesAsset::Entry ScenesAsset::GetSceneById(std::string_view id) const {
-    if (Entry song = FirstWithId(id)) return song;
+    if (Entry song = FindById(id)) return song;
     return FirstWhere([](const SceneData& song) { return song.id && !song.id->empty(); });
 }
 
@@ -41,7 +41,7 @@ ScenesAsset::Entry ScenesAsset::GetScenePrevLock() const {
 }
 
 ScenesAsset::Entry ScenesAsset::UnlockByID(std::string_view id) {
-    Entry song = FirstWithId(id);
+    Entry song = FindById(id);
     if (song) song->isUnlocked = true;
     return song;
 }
@@ -65,7 +65,7 @@ bool ScenesAsset::CheckBundleHasNew(std::string_view bundleName) const {
 }
 
 void ScenesAsset::SaveBestRatingStarNumber(std::string_view difficult, std::string_view sceneId, std::int32_t stars) {
-    const Entry song = FirstWithId(sceneId);
+    const Entry song = FindById(sceneId);
     if (!song) return;
     const std::size_t difficulty = GameConfigs::GetDifficultIndex(difficult);
     // A saved array may come back short; it must still take every difficulty.
@@ -74,7 +74,7 @@ void ScenesAsset::SaveBestRatingStarNumber(std::string_view difficult, std::stri
 }
 
 std::int32_t ScenesAsset::GetBestRatingStarNumber(std::string_view difficult, std::string_view sceneId) const {
-    const Entry song = FirstWithId(sceneId);
+    const Entry song = FindById(sceneId);
     if (!song) return 0;
     const std::size_t difficulty = GameConfigs::GetDifficultIndex(difficult);
     return difficulty < song->bestRatings.size() ? song->bestRatings[difficulty] : 0;
@@ -87,10 +87,6 @@ void ScenesAsset::UnSelectAll() {
 void ScenesAsset::ResetData() {
     ResetEntries(kUnlockedAfterReset);
     for (const Entry& song : list) song->bestRatings.assign(SaveData::kDifficulties, 0);
-}
-
-ScenesAsset::Entry ScenesAsset::FirstWithId(std::string_view id) const {
-    return FirstWhere([id](const SceneData& song) { return song.id == id; });
 }
 
 }  // namespace game

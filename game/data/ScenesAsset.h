@@ -52,9 +52,6 @@ public:
     void UnSelectAll();
     // A fresh player's progress: the first five songs owned, no stars.
     void ResetData() override;
-
-private:
-    Entry FirstWithId(std::string_view id) const;
 };
 
 }  // namespace game
