@@ -329,6 +329,7 @@ void Song::InitPlay() {
     DataManager::isPlayingMod = meta->isModified;
 
     playerOneStats = PlayerStat{};
+    isNewBestScore = false;
     GameStatisticsManager::cashEarn = 0;
 
     selectedSongDir = meta->songFolderDir;
@@ -576,6 +577,7 @@ void Song::EndByDeath() {
 void Song::SaveBestScore() {
     const std::string key = BestScoreKey();
     if (playerOneStats.currentScore <= engine::Preferences::GetInt(key, 0)) return;
+    isNewBestScore = true;
     engine::Preferences::SetInt(key, playerOneStats.currentScore);
     engine::Preferences::Save();
 }

@@ -176,6 +176,8 @@ public:
 
     // Scoring.
     PlayerStat playerOneStats;
+    // The last song's score beat the best one kept for its song, difficulty and mode.
+    bool isNewBestScore = false;
     // The opponent's: never reset.
     PlayerStat playerTwoStats;
     float health = kStartHealth;
