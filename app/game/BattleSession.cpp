@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include "app/game/BattleDirector.h"
+#include "app/game/BattleResult.h"
 #include "engine/core/AsciiCase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "game/data/DataManager.h"
-#include "game/data/GameStatisticsManager.h"
 #include "game/gameplay/Song.h"
 #include "game/scenes/GameHost.h"
 #include "game/scenes/SceneNames.h"
@@ -106,13 +106,6 @@ std::shared_ptr<SceneData> SongFor(const fs::path& folder) {
     return song;
 }
 
-nlohmann::json StatJson(const PlayerStat& s) {
-    return {{"highestCombo", s.highestCombo}, {"currentCombo", s.currentCombo}, {"hitNotes", s.hitNotes},
-            {"totalNoteHits", s.totalNoteHits}, {"currentScore", s.currentScore}, {"missedHits", s.missedHits},
-            {"totalSicks", s.totalSicks}, {"totalGoods", s.totalGoods}, {"totalBads", s.totalBads},
-            {"totalShits", s.totalShits}};
-}
-
 }  // namespace
 
 struct BattleSession::State {
@@ -198,21 +191,7 @@ void BattleSession::Finish() {
     for (; s.shot < shots.size(); ++s.shot) engine::Log::Warning("[Game] The song ended before " + std::to_string(shots[s.shot].first) + " ms");
 }
 
-nlohmann::json BattleSession::Result() const {
-    const Song& song = *Song::instance;
-    const PlayerStat& player = song.playerOneStats;
-    const bool won = song.health >= Song::kStartHealth;
-    return {{"won", won},
-            {"score", player.currentScore},
-            {"stars", song.StarCount()},
-            {"ratio", song.HitRatio()},
-            {"health", song.health},
-            {"coins", won ? GameStatisticsManager::cashEarn : 0},
-            {"notesOffset", song.notesOffset},
-            {"noteDelay", song.noteDelay},
-            {"player", StatJson(player)},
-            {"opponent", StatJson(song.playerTwoStats)}};
-}
+nlohmann::json BattleSession::Result() const { return BattleResult::Of(*Song::instance); }
 
 int BattleSession::Run(const Options& options) {
     BattleSession session(options);

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include "app/game/BattleSession.h"
+#include "app/game/GameWindow.h"
+#include "app/game/Scenario.h"
+#include "app/game/ScenarioRunner.h"
 #include "engine/core/AsciiCase.h"
 #include "game/core/LeftoverFiles.h"
 
@@ -19,13 +22,18 @@ int Usage(std::ostream& out, int status) {
     out << "usage: game [--song FOLDER|TITLE] [--difficulty easy|normal|hard]\n"
            "       game --headless [--song FOLDER|TITLE] [--difficulty D] [--autoplay | --input FILE]\n"
            "            [--screenshot MS:FILE]... [--audio-out FILE]\n"
+           "       game --headless --scenario FILE\n"
            "--song takes a song folder or a built-in title (Starlight, \"Neon Rush\", \"Midnight Drive\");\n"
            "without it Starlight is played. Keys: arrows or A S W D sing,\n"
            "Space taps to play, Return pauses, Escape quits. Headless runs play on the manual clock\n"
            "at 60 frames per second, silently, and print one JSON object with the result.\n"
            "  --input FILE     replay script, one \"<song-clock ms> <lane 0-3> down|up\" a line\n"
            "  --screenshot     save the frame drawn when the song clock first reaches MS\n"
-           "  --audio-out      write everything mixed during the run as a WAV file\n";
+           "  --audio-out      write everything mixed during the run as a WAV file\n"
+           "  --scenario FILE  run the whole game from the splash through the steps of FILE, one a line:\n"
+           "                   wait MS | until NAME [MS] | click TEXT [near TEXT2] | key NAME |\n"
+           "                   play autoplay|idle|script FILE | advert fill|nofill|fail | shot FILE | dump;\n"
+           "                   each dump and the end print one JSON line; a failing step exits 1\n";
     return status;
 }
 
@@ -51,13 +59,17 @@ std::optional<std::string> UnwritableReason(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     game::BattleSession::Options options;
     bool headlessOnly = false;
+    // Options of a single battle, which a scenario chooses for itself.
+    std::optional<std::string> battleOption;
+    std::optional<game::Scenario> scenario;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
         const bool takesValue = arg == "--song" || arg == "--difficulty" || arg == "--input" || arg == "--screenshot" ||
-                                arg == "--audio-out";
+                                arg == "--audio-out" || arg == "--scenario";
         if (takesValue && !hasValue) return Refuse(std::string(arg) + " needs a value");
         if (arg == "-h" || arg == "--help") return Usage(std::cout, 0);
+        if (arg != "--headless" && arg != "--scenario" && !battleOption) battleOption = std::string(arg);
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {
@@ -94,10 +106,19 @@ int main(int argc, char** argv) {
             options.audioOut = argv[++i];
             if (const auto why = UnwritableReason(options.audioOut)) return Refuse(*why);
             headlessOnly = true;
+        } else if (arg == "--scenario" && hasValue) {
+            try {
+                scenario = game::Scenario::Load(argv[++i]);
+            } catch (const game::ScenarioError& error) {
+                std::cerr << "game: " << error.what() << '\n';
+                return 2;
+            }
         } else {
             return Refuse("unknown argument \"" + std::string(arg) + "\"");
         }
     }
+    if (scenario && !options.headless) return Refuse("--scenario needs --headless");
+    if (scenario && battleOption) return Refuse(*battleOption + " plays a single battle and cannot be used with --scenario");
     if (!options.headless) {
         if (options.autoplay) return Refuse("--autoplay needs --headless");
         if (options.input) return Refuse("--input needs --headless");
@@ -106,6 +127,9 @@ int main(int argc, char** argv) {
     if (options.input && options.autoplay) return Refuse("--autoplay and --input cannot be used together");
     try {
         game::LeftoverFiles::RemoveStale();
+        // No arguments: the whole game, from the splash.
+        if (argc == 1) return game::GameWindow::Run();
+        if (scenario) return game::ScenarioRunner(std::move(*scenario)).Run(std::cout);
         return game::BattleSession::Run(options);
     } catch (const std::exception& error) {
         std::cerr << "game: " << error.what() << '\n';

@@ -8,8 +8,6 @@
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/BoxCollider2D.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/CameraFit.h"
 #include "engine/graphics/SkeletonAnimation.h"
 #include "engine/graphics/SpriteAnimator.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -38,10 +36,11 @@
 #include "game/gameplay/SpinAnimController.h"
 #include "game/gameplay/UIInGame.h"
 #include "game/gameplay/UIPerfectToast.h"
-#include "game/gameplay/UISpeaker.h"
 #include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/PauseAnimPanel.h"
+#include "game/scenes/StageBuilder.h"
+#include "game/scenes/UiParts.h"
 #include "game/ui/PopupMes.h"
 #include "game/ui/UIAnimation.h"
 
@@ -63,7 +62,7 @@ constexpr const char* kCharacters[] = {"characters/boyfriend", "characters/girlf
                                        "characters/volt", "characters/nitro"};
 
 // Drawing order, back to front.
-enum Layer { Backdrop = -100, Props = -60, Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
+enum Layer { Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
 
 // Art file stems of the poses, with the pose each one shows.
 const std::map<std::string, eCharacterState, std::less<>>& PoseStems() {
@@ -75,17 +74,13 @@ const std::map<std::string, eCharacterState, std::less<>>& PoseStems() {
     return stems;
 }
 
-engine::SpriteRenderer& AddSprite(GameObject& object, const std::optional<engine::Sprite>& sprite, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
+constexpr auto& AddSprite = StageBuilder::AddSprite;
+using ui_parts::Child;
+using ui_parts::Label;
+using ui_parts::Picture;
+using ui_parts::Rect;
+using ui_parts::TextButton;
 
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = {}) {
-    GameObject& child = GameObject::Create(name, parent.transform());
-    child.transform().SetLocalPosition(local);
-    return child;
-}
 
 // An inactive template of a singer: its poses on a skeleton player driven by a pose controller.
 GameObject& CharacterTemplate(engine::Scene& scene, BattleArt& art, const std::string& resource, int order) {
@@ -232,41 +227,8 @@ void BuildEffects(Song& song, engine::Scene& scene, BattleArt& art) {
     song.shitSprite = art.Sprite("ratings/shit", {0.5f, 0.5f}, 130.0f);
 }
 
-engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
-                    const std::string& text, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    GameObject& object = Child(parent, name);
-    Rect(object, anchor, position, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetFont(std::string(engine::FontCache::kBoldFont));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(align);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor(Color::FromBytes(24, 18, 38));
-    outline.SetEffectDistance({3.0f, 3.0f});
-    return label;
-}
 
-engine::Image& Picture(GameObject& parent, const std::string& name, const std::optional<engine::Sprite>& sprite, Vector2 anchor,
-                       Vector2 position, Vector2 size) {
-    GameObject& object = Child(parent, name);
-    Rect(object, anchor, position, size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A centred box with a title and a hint, shown and hidden by its UI animation.
 UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint,
@@ -281,17 +243,6 @@ UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, 
     return panel.AddComponent<UIAnimation>();
 }
 
-engine::Button& TextButton(GameObject& parent, BattleArt& art, const std::string& name, Vector2 position, engine::Text*& content) {
-    GameObject& object = Child(parent, name);
-    Rect(object, {0.5f, 0.5f}, position, {260.0f, 110.0f});
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(art.Sprite("ui/panel"));
-    image.SetColor(Color::FromBytes(120, 90, 200));
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    content = &Label(object, "Text", {0.5f, 0.5f}, {}, {240.0f, 100.0f}, 48, "");
-    return button;
-}
 
 // The general message box, such as the back button's quit question.
 void BuildPopup(GameObject& canvas, BattleArt& art) {
@@ -417,24 +368,8 @@ void BattleScene::Build(engine::Scene& scene) {
     BattleArt art;
     const auto meta = DataManager::CurrentScene();
 
-    GameObject& cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.transform().SetPosition({0.0f, kCameraY, -10.0f});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(kCameraSize);
-    // Phones taller than 9:16 see more stage above and below rather than lose the outer lanes.
-    auto& fit = cameraObject.AddComponent<engine::CameraFit>();
-    fit.height = 2.0f * kCameraSize;
-    fit.width = fit.height * 9.0f / 16.0f;
-    camera.SetBackgroundColor(Color::FromBytes(12, 10, 30));
-
-    const std::string background = meta && !meta->background.empty() ? meta->background : "backgrounds/starlight";
-    GameObject& stage = scene.CreateGameObject("Stage");
-    GameObject& backdrop = Child(stage, "Backdrop", {0.0f, kCameraY, 30.0f});
-    AddSprite(backdrop, art.Sprite(background, {0.5f, 0.5f}, 96.0f), Backdrop);
-    GameObject& speakers = Child(stage, "Speakers", {0.0f, 8.4f, 25.0f});
-    AddSprite(speakers, art.Sprite("stage/speakers", {0.5f, 0.0f}, 100.0f), Props);
-    speakers.AddComponent<UISpeaker>();
+    StageBuilder::BuildCamera(scene);
+    engine::Transform& backdrop = StageBuilder::BuildStage(scene, art, meta ? meta->background : std::string());
 
     GameObject& conductor = scene.CreateGameObject("Song");
     conductor.SetActive(false);
@@ -504,7 +439,7 @@ void BattleScene::Build(engine::Scene& scene) {
     song.tutHandTf.Reset(&hand.transform());
 
     BuildEffects(song, scene, art);
-    BuildHud(song, scene, art, meta.get(), backdrop.transform());
+    BuildHud(song, scene, art, meta.get(), backdrop);
 
     GameObject& input = scene.CreateGameObject("Input");
     input.AddComponent<Player>().song.Reset(&song);

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
 
 namespace game {
@@ -24,11 +23,11 @@ std::unique_ptr<engine::Clock> MakeClock(GameHost::ClockKind kind) {
 
 }  // namespace
 
-GameHost::GameHost(ClockKind clock) : app_(MakeClock(clock)) {
+GameHost::GameHost(ClockKind clock, Content content) : app_(MakeClock(clock)) {
     app_.AddFrameHook(engine::FramePhase::Tweens, [this] {
         tweens_.Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
-    GameScenes::RegisterAll(app_.sceneManager());
+    GameScenes::RegisterAll(app_.sceneManager(), content);
     app_.sceneManager().LoadScene(scenes::kSplash);
 }
 

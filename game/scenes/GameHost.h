@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/runtime/Display.h"
 #include "engine/tween/TweenManager.h"
+#include "game/scenes/GameScenes.h"
 
 namespace game {
 
@@ -15,7 +16,9 @@ class GameHost {
 public:
     enum class ClockKind { Manual, Real };
 
-    explicit GameHost(ClockKind clock = ClockKind::Manual);
+    using Content = GameScenes::Content;
+
+    explicit GameHost(ClockKind clock = ClockKind::Manual, Content content = Content::Battle);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 

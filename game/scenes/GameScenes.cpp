@@ -17,6 +17,8 @@
 #include "game/flow/SplashScene.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/GameVersion.h"
+#include "game/scenes/IdleScene.h"
+#include "game/scenes/MenuSceneBuilder.h"
 #include "game/scenes/SceneNames.h"
 
 #include <memory>
@@ -49,9 +51,10 @@ void AddDataManager(engine::Scene& scene) {
 
 }  // namespace
 
-void GameScenes::RegisterAll(engine::SceneManager& scenes) {
+void GameScenes::RegisterAll(engine::SceneManager& scenes, Content content) {
     scenes.RegisterScene(scenes::kSplash, &GameScenes::BuildSplash);
-    scenes.RegisterScene(scenes::kMain, &GameScenes::BuildMain);
+    scenes.RegisterScene(scenes::kMain, content == Content::WholeGame ? &GameScenes::BuildWholeGameMain : &GameScenes::BuildMain);
+    scenes.RegisterScene(scenes::kIdle, &IdleScene::Build);
     scenes.RegisterScene(scenes::kBattle, &BattleScene::Build);
 }
 
@@ -65,6 +68,11 @@ void GameScenes::BuildMain(engine::Scene& scene) {
     scene.CreateGameObject("SoundManager").AddComponent<SoundManager>();
     // Routes the mouse and touches to every scene's buttons.
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+}
+
+void GameScenes::BuildWholeGameMain(engine::Scene& scene) {
+    BuildMain(scene);
+    MenuSceneBuilder::Build(scene);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@ namespace game::scenes {
 
 inline constexpr const char* kSplash = "0_Splash";
 inline constexpr const char* kMain = "1_Main";
+inline constexpr const char* kIdle = "2_Idle";
 inline constexpr const char* kBattle = "3_Battle";
 
 }  // namespace game::scenes

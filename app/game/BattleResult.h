@@ -1,0 +1,17 @@
+// The result of a battle as the headless runs print it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+class Song;
+
+class BattleResult {
+public:
+    // {"won", "score", "stars", "ratio", "health", "coins", "notesOffset", "noteDelay",
+    //  "player": {...}, "opponent": {...}}.
+    static nlohmann::json Of(const Song& song);
+};
+
+}  // namespace game

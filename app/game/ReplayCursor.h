@@ -1,0 +1,25 @@
+// Plays a replay script into each battle that starts: lane presses and releases on the song clock.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "app/game/ReplayScript.h"
+
+namespace game {
+
+// Call Frame in every frame's Input phase. Each song that starts plays the script from its
+// beginning; without a script nothing is pressed.
+class ReplayCursor {
+public:
+    // From the next song that starts.
+    void SetScript(std::optional<ReplayScript> script);
+    void Frame();
+
+private:
+    std::optional<ReplayScript> script_;
+    std::size_t next_ = 0;
+    bool playing_ = false;
+};
+
+}  // namespace game

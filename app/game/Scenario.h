@@ -1,0 +1,58 @@
+// A headless scenario: the steps a player takes through the whole game, read from a text file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game/ReplayScript.h"
+#include "sdk/ads/AdFill.h"
+
+namespace game {
+
+// Raised for a scenario that cannot be run: "<file>:<line>: <what is wrong>".
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One step a line; '#' starts a comment and blank lines are skipped:
+//   wait MS | until NAME [MS] | click TEXT [near TEXT2] | key NAME
+//   play autoplay | play idle | play script FILE | advert fill|nofill|fail | shot FILE | dump
+// A script FILE is read relative to the scenario's folder when it loads; a shot FILE is
+// written where it says.
+class Scenario {
+public:
+    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump };
+    enum class PlayMode { Autoplay, Idle, Script };
+
+    static constexpr std::int64_t kDefaultUntilMs = 30000;
+
+    struct Step {
+        Kind kind = Kind::Dump;
+        int line = 0;
+        // wait and until: the milliseconds.
+        std::int64_t ms = 0;
+        // until: the screen, popup or state; click: the button; key: the key; shot: the file.
+        std::string text;
+        // click ... near: the label of the card or panel.
+        std::string near;
+        PlayMode play = PlayMode::Idle;
+        std::optional<ReplayScript> script;
+        sdk::AdFill fill = sdk::AdFill::Fill;
+    };
+
+    // `label` names the file in errors; `folder` is where script files are found.
+    static Scenario Parse(const std::string& text, const std::string& label, const std::filesystem::path& folder);
+    static Scenario Load(const std::filesystem::path& file);
+
+    const std::vector<Step>& steps() const { return steps_; }
+
+private:
+    std::vector<Step> steps_;
+};
+
+}  // namespace game

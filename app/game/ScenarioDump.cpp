@@ -1,0 +1,26 @@
+// The game's state for a scenario's dump.
+#include "app/game/ScenarioDump.h"
+
+#include <string>
+
+#include "app/game/UiQuery.h"
+#include "game/data/CoinManager.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameStateManager.h"
+
+namespace game {
+
+nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const UiQuery::ButtonView& view : UiQuery::Buttons()) buttons.push_back(view.label);
+    const DataManager::SceneEntry song = DataManager::CurrentScene();
+    return {{"state", std::string(ToString(GameStateManager::CurrentState()))},
+            {"screens", UiQuery::ShownElements()},
+            {"buttons", buttons},
+            {"coins", CoinManager::totalCoin()},
+            {"song", song ? nlohmann::json(song->songName) : nlohmann::json()},
+            {"difficulty", DataManager::currentDifficult},
+            {"lastResult", lastResult}};
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The scenario parser: every step's form, and an error naming the file and line for each fault.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game/Scenario.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using game::Scenario;
+
+Scenario Parse(const std::string& text, const std::filesystem::path& folder = ".") {
+    return Scenario::Parse(text, "scenario.txt", folder);
+}
+
+TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.path() / "moves.txt", "1000 0 down\n1050 0 up\n");
+    const Scenario scenario = Parse("# first launch\n"
+                                    "wait 500\n"
+                                    "until UIMainScreen\n"
+                                    "until Play 2000   # the battle\n"
+                                    "\n"
+                                    "click CLAIM\n"
+                                    "click play now near Neon Rush\n"
+                                    "key escape\n"
+                                    "key f5\n"
+                                    "play autoplay\n"
+                                    "play script moves.txt\n"
+                                    "advert nofill\n"
+                                    "shot out.png\n"
+                                    "dump\n",
+                                    dir.path());
+    const auto& steps = scenario.steps();
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[0].kind, Scenario::Kind::Wait);
+    EXPECT_EQ(steps[0].ms, 500);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].text, "UIMainScreen");
+    EXPECT_EQ(steps[1].ms, Scenario::kDefaultUntilMs);
+    EXPECT_EQ(steps[2].ms, 2000);
+    EXPECT_EQ(steps[2].line, 4);
+    EXPECT_EQ(steps[3].text, "CLAIM");
+    EXPECT_EQ(steps[3].near, "");
+    EXPECT_EQ(steps[4].text, "play now");
+    EXPECT_EQ(steps[4].near, "Neon Rush");
+    EXPECT_EQ(steps[5].text, "Escape") << "keys are named as the window names them";
+    EXPECT_EQ(steps[6].text, "F5");
+    EXPECT_EQ(steps[7].play, Scenario::PlayMode::Autoplay);
+    EXPECT_EQ(steps[8].play, Scenario::PlayMode::Script);
+    ASSERT_TRUE(steps[8].script);
+    EXPECT_EQ(steps[8].script->events().size(), 2u) << "read from the scenario's folder";
+    EXPECT_EQ(steps[9].fill, sdk::AdFill::NoFill);
+    EXPECT_EQ(steps[10].text, "out.png");
+    EXPECT_EQ(steps[11].kind, Scenario::Kind::Dump);
+}
+
+struct BadLine {
+    const char* text;
+    const char* error;
+};
+
+class ScenarioRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScenarioRefuses, NamingTheFileAndLine) {
+    try {
+        Parse(std::string("dump\n# fine so far\n") + GetParam().text + "\n");
+        FAIL() << "accepted: " << GetParam().text;
+    } catch (const game::ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()), std::string("scenario.txt:3: ") + GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, ScenarioRefuses,
+    ::testing::Values(BadLine{"wait", "wait takes MS"}, BadLine{"wait -5", "wait takes MS"},
+                      BadLine{"wait 1.5", "wait takes MS"}, BadLine{"wait 10 20", "wait takes MS"},
+                      BadLine{"until", "until takes NAME [MS]"}, BadLine{"until Play soon", "until takes NAME [MS]"},
+                      BadLine{"until Play 10 20", "until takes NAME [MS]"}, BadLine{"click", "click takes TEXT [near TEXT2]"},
+                      BadLine{"click near Song", "click takes TEXT [near TEXT2]"},
+                      BadLine{"click PLAY near", "click takes TEXT [near TEXT2]"}, BadLine{"key", "key takes NAME"},
+                      BadLine{"key Escape Return", "key takes NAME"},
+                      BadLine{"key Esc", "key does not know \"Esc\" (Escape, Return, Space, Left, A, F1, ...)"},
+                      BadLine{"key F13", "key does not know \"F13\" (Escape, Return, Space, Left, A, F1, ...)"},
+                      BadLine{"play", "play takes autoplay, idle or script FILE"},
+                      BadLine{"play fast", "play takes autoplay, idle or script FILE"},
+                      BadLine{"play idle now", "play takes autoplay, idle or script FILE"},
+                      BadLine{"play script", "play takes autoplay, idle or script FILE"},
+                      BadLine{"play script /no/such/moves.txt", "cannot read the input script /no/such/moves.txt"},
+                      BadLine{"advert", "advert takes fill, nofill or fail"},
+                      BadLine{"advert no-fill", "advert takes fill, nofill or fail"}, BadLine{"shot", "shot takes FILE"},
+                      BadLine{"shot a.png b.png", "shot takes FILE"}, BadLine{"dump now", "dump takes nothing"},
+                      BadLine{"Wait 100", "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump)"}));
+
+TEST(Scenario, ABadReplayScriptIsRefusedWithBothLines) {
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.path() / "moves.txt", "1000 0 down\n1200 7 up\n");
+    try {
+        Parse("play script moves.txt\n", dir.path());
+        FAIL() << "accepted a lane 7";
+    } catch (const game::ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()), "scenario.txt:1: input line 2: expected \"<ms> <lane 0-3> down|up\"");
+    }
+}
+
+TEST(Scenario, AMissingFileIsNamed) {
+    try {
+        Scenario::Load("/no/such/scenario.txt");
+        FAIL();
+    } catch (const game::ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot read the scenario /no/such/scenario.txt");
+    }
+}
+
+}  // namespace
