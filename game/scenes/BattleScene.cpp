@@ -14,7 +14,6 @@
 #include "engine/render/FontCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -39,6 +38,7 @@
 #include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/PauseAnimPanel.h"
+#include "game/scenes/PopupMesBuilder.h"
 #include "game/scenes/StageBuilder.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/PopupMes.h"
@@ -244,32 +244,6 @@ UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, 
 }
 
 
-// The general message box, such as the back button's quit question.
-void BuildPopup(GameObject& canvas, BattleArt& art) {
-    GameObject& box = Child(canvas, "PopupMes");
-    Rect(box, {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 520.0f});
-    box.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
-    auto& popup = box.AddComponent<PopupMes>();
-    popup.anim.Reset(&box.AddComponent<UIAnimation>());
-    popup.title.Reset(&Label(box, "Title", {0.5f, 0.5f}, {0.0f, 150.0f}, {700.0f, 120.0f}, 84, ""));
-    popup.message.Reset(&Label(box, "Message", {0.5f, 0.5f}, {0.0f, 10.0f}, {680.0f, 140.0f}, 42, ""));
-    popup.message->SetColor(Color::FromBytes(215, 200, 255));
-    engine::Text* confirmText = nullptr;
-    engine::Text* cancelText = nullptr;
-    // A row, so that a box with one button shows it in the middle.
-    GameObject& buttons = Child(box, "Buttons");
-    Rect(buttons, {0.5f, 0.5f}, {0.0f, -160.0f}, {700.0f, 110.0f});
-    auto& row = buttons.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(80.0f);
-    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    popup.confirmButton.Reset(&TextButton(buttons, art, "ConfirmButton", {}, confirmText));
-    popup.cancelButton.Reset(&TextButton(buttons, art, "CancelButton", {}, cancelText));
-    popup.confirmButtonContent.Reset(confirmText);
-    popup.cancelButtonContent.Reset(cancelText);
-}
-
 constexpr const char* kIcons[] = {"icons/boyfriend", "icons/girlfriend", "icons/luna", "icons/volt", "icons/nitro"};
 
 void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta, engine::Transform& backdrop) {
@@ -344,7 +318,8 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     // The panel is the resume control.
     pausePanel.anim->gameObject().AddComponent<engine::Button>().onClick().AddListener(
         engine::UIEvent<>::Listener::Bind(&song, &Song::ContinueSong));
-    BuildPopup(canvasObject, art);
+    // The whole game's menu has one above every stage; a second would take its place and vanish with this scene.
+    if (!PopupMes::instance) PopupMesBuilder::Build(canvasObject, art);
     song._uiIngame = &hud;
     song.uiPauseAnim = &pausePanel;
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/SpriteFactory.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,10 +22,12 @@
 #include "game/flow/screenflow/LoadGameContent.h"
 #include "game/flow/screenflow/SceneHelper.h"
 #include "game/gameplay/Song.h"
+#include "game/screens/main/MainScreenBuilder.h"
+#include "game/screens/main/UICoinCounter.h"
+#include "game/screens/result/ResultScreenBuilder.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/BattleControls.h"
-#include "game/scenes/MenuStandIn.h"
-#include "game/scenes/ResultStandIn.h"
+#include "game/scenes/PopupMesBuilder.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/ToastBuilder.h"
 #include "game/ui/UILoadGame.h"
@@ -58,23 +62,19 @@ UIAnimation& Screen(GameObject& canvas, BattleArt& art, const std::string& name,
     return anim;
 }
 
-engine::Button& Action(GameObject& parent, BattleArt& art, const std::string& name, const std::string& text, Vector2 at) {
-    engine::Text* content = nullptr;
-    engine::Button& button = TextButton(parent, art, name, at, content);
-    content->SetText(text);
-    return button;
-}
-
 // A persisted on/off setting with its label; on at first launch.
-engine::Toggle& Setting(GameObject& parent, BattleArt& art, const std::string& name, Vector2 at) {
+engine::Toggle& Setting(GameObject& parent, BattleArt& art, const std::string& name, Vector2 anchor, Vector2 at) {
     GameObject& object = Child(parent, name);
-    Rect(object, kCentre, at, {360.0f, 110.0f});
+    Rect(object, anchor, at, {260.0f, 80.0f});
     auto& background = object.AddComponent<engine::Image>();
     background.SetSprite(art.Sprite("ui/panel"));
     background.SetColor(Color::FromBytes(70, 60, 110));
-    auto& check = Picture(object, "Checkmark", art.Sprite("ui/panel"), {0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f});
-    check.SetColor(Color::FromBytes(60, 220, 140));
-    Label(object, "Label", kCentre, {40.0f, 0.0f}, {260.0f, 100.0f}, 44, name);
+    // The panel art is dark, so the mark is drawn in its own colour rather than tinted.
+    auto& check = Picture(object, "Checkmark",
+                          engine::SpriteFactory::ToSprite(engine::SpriteFactory::RoundedRect(
+                              56, 56, 12.0f, {.fill = Color::FromBytes(60, 220, 140), .outline = Color::FromBytes(20, 90, 60), .outlineWidth = 4.0f})),
+                          {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f});
+    Label(object, "Label", kCentre, {30.0f, 0.0f}, {190.0f, 76.0f}, 38, name);
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&background);
     toggle.SetGraphic(&check);
@@ -111,42 +111,44 @@ void BuildLoading(GameObject& canvas, BattleArt& art) {
     loading.processSlider.Reset(&slider);
 }
 
-MenuStandIn& BuildMenu(GameObject& canvas, BattleArt& art, engine::Toggle*& music, engine::Toggle*& sound) {
-    UIAnimation& anim = Screen(canvas, art, "UIMainScreen", UIAnimation::NavigationType::Screen, Color::FromBytes(24, 18, 38, 120));
-    GameObject& screen = anim.gameObject();
-    auto& menu = screen.AddComponent<MenuStandIn>();
-    menu.anim.Reset(&anim);
-    Label(screen, "Title", kCentre, {0.0f, 600.0f}, {1000.0f, 160.0f}, 110, "RHYTHM DUEL");
-    Action(screen, art, "PLAY", "PLAY", {0.0f, -300.0f}).onClick().AddListener(engine::UIEvent<>::Listener::Bind(&menu, &MenuStandIn::Play));
-    music = &Setting(screen, art, "Music", {-200.0f, -480.0f});
-    sound = &Setting(screen, art, "Sound", {200.0f, -480.0f});
-    return menu;
+// The settings and the coin total over the main screen's top corners. The coin panel is
+// the game UI manager's animCoin: hidden while a song loads, shown again with the menu.
+UIAnimation& BuildMenuTop(UIMainScreen& menu, BattleArt& art, engine::Toggle*& music, engine::Toggle*& sound) {
+    GameObject& screen = menu.gameObject();
+    // Along the bottom, below the song list, clear of the title.
+    music = &Setting(screen, art, "Music", {0.0f, 0.0f}, {170.0f, 70.0f});
+    sound = &Setting(screen, art, "Sound", {0.0f, 0.0f}, {450.0f, 70.0f});
+    // In the tabs' row, right of them. The panel's animation shows it at its parent's place,
+    // so a holder carries the position.
+    GameObject& corner = Child(screen, "CoinCorner");
+    Rect(corner, {1.0f, 1.0f}, {-150.0f, -260.0f}, {260.0f, 90.0f});
+    GameObject& panel = Child(corner, "CoinCounter");
+    Rect(panel, kCentre, {}, {260.0f, 90.0f});
+    auto& background = panel.AddComponent<engine::Image>();
+    background.SetSprite(art.Sprite("ui/panel"));
+    background.SetColor(Color::FromBytes(70, 60, 110));
+    Picture(panel, "Coin",
+            engine::SpriteFactory::ToSprite(engine::SpriteFactory::Circle(
+                64, {.fill = Color::FromBytes(255, 200, 60), .outline = Color::FromBytes(200, 130, 20), .outlineWidth = 6.0f})),
+            {0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f});
+    auto& counter = panel.AddComponent<UICoinCounter>();
+    counter.txtCoin.Reset(&Label(panel, "Coins", kCentre, {35.0f, 0.0f}, {170.0f, 80.0f}, 44, "0"));
+    auto& anim = panel.AddComponent<UIAnimation>();
+    anim.hideAtStart = false;
+    return anim;
 }
 
-ResultStandIn& BuildResult(GameObject& canvas, BattleArt& art) {
-    UIAnimation& anim = Screen(canvas, art, "UIGameOver", UIAnimation::NavigationType::Screen, Color::FromBytes(24, 18, 38, 200));
-    GameObject& screen = anim.gameObject();
-    auto& result = screen.AddComponent<ResultStandIn>();
-    result.anim.Reset(&anim);
-    result.title.Reset(&Label(screen, "Title", kCentre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 110, ""));
-    result.detail.Reset(&Label(screen, "Detail", kCentre, {0.0f, 120.0f}, {1000.0f, 100.0f}, 54, ""));
-    Action(screen, art, "HOME", "HOME", {-170.0f, -200.0f}).onClick().AddListener(engine::UIEvent<>::Listener::Bind(&result, &ResultStandIn::Home));
-    Action(screen, art, "RETRY", "RETRY", {170.0f, -200.0f}).onClick().AddListener(engine::UIEvent<>::Listener::Bind(&result, &ResultStandIn::Retry));
-    UIManager::SetBackAction(anim, [ref = engine::ObjectRef<ResultStandIn>(&result)] {
-        if (ref) ref->Home();
-    });
-    return result;
-}
-
-// The one place the screens meet the flow: the stand-ins now, the real builders later.
-void WireScreens(GameUIManager& flow, MenuStandIn& menu, ResultStandIn& result) {
-    const engine::ObjectRef<MenuStandIn> main(&menu);
-    const engine::ObjectRef<ResultStandIn> over(&result);
-    flow.hooks.showMainScreen = [main](GameUIManager::Callback onCompleted) {
-        if (main && main->anim) main->anim->Show(nullptr, std::move(onCompleted), false);
+// The one place the screens meet the flow.
+void WireScreens(GameUIManager& flow, UIMainScreen& menu, UIGameOver& result) {
+    const engine::ObjectRef<UIMainScreen> main(&menu);
+    const engine::ObjectRef<UIGameOver> over(&result);
+    const engine::ObjectRef<UIAnimation> coins = flow.animCoin;
+    flow.hooks.showMainScreen = [main, coins](GameUIManager::Callback onCompleted) {
+        if (coins) coins->Show();
+        if (main) main->Show(nullptr, std::move(onCompleted));
     };
     flow.hooks.hideMainScreen = [main] {
-        if (main && main->anim) main->anim->Hide();
+        if (main) main->Hide();
     };
     flow.hooks.showResultScreen = [over](GameState state, const std::any& data) {
         if (over) over->Show(state, data);
@@ -154,6 +156,10 @@ void WireScreens(GameUIManager& flow, MenuStandIn& menu, ResultStandIn& result) 
     flow.hooks.hideResultScreen = [over] {
         if (over) over->Hide();
     };
+}
+
+void QuitGame() {
+    if (engine::Application* app = engine::Application::current()) app->Quit();
 }
 
 void WireServices(GameUIManager& flow) {
@@ -190,12 +196,19 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     auto& ui = scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     ui.uiRect.Reset(&engine::RectTransform::Of(canvasObject));
 
-    UIAnimation& splash = BuildSplash(canvasObject, art);
+    // The screens' root canvases sort against the menu canvas: main screen below it, so the
+    // splash, loading screen and message box cover it; result and reward popup above.
+    engine::Transform& screens = scene.CreateGameObject("MenuScreens").transform();
+    UIMainScreen& menu = MainScreenBuilder::Build(screens, nullptr, &QuitGame);
+    UIGameOver& result = ResultScreenBuilder::Build(screens);
+    ResultScreenBuilder::BuildPopupReward(screens);
     engine::Toggle* musicToggle = nullptr;
     engine::Toggle* soundToggle = nullptr;
-    MenuStandIn& menu = BuildMenu(canvasObject, art, musicToggle, soundToggle);
-    ResultStandIn& result = BuildResult(canvasObject, art);
+    UIAnimation& coins = BuildMenuTop(menu, art, musicToggle, soundToggle);
+
+    UIAnimation& splash = BuildSplash(canvasObject, art);
     BuildLoading(canvasObject, art);
+    PopupMesBuilder::Build(canvasObject, art);
     ToastBuilder::Build(scene.CreateGameObject("Toast").transform());
 
     GameObject& musicObject = scene.CreateGameObject("MusicManager");
@@ -210,6 +223,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     flowObject.SetActive(false);
     auto& flow = flowObject.AddComponent<GameUIManager>();
     flow.splashScreen.Reset(&splash);
+    flow.animCoin.Reset(&coins);
     WireScreens(flow, menu, result);
     WireServices(flow);
     flowObject.SetActive(true);

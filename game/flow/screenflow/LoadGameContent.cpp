@@ -1,6 +1,7 @@
 // Preparing a song: the play scene, the conductor's assets and chart, then the tap-to-play panel.
 #include "game/flow/screenflow/LoadGameContent.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <random>
@@ -88,9 +89,11 @@ engine::Routine LoadGameContent::DoPrepairDataToPlay(Scene scene) {
     co_await engine::Wait::Until([] { return Song::IsLoadAssetDone() || LeftInit(); });
     if (LeftInit()) co_return;
     co_await AdvanceWhile([] { return !SceneHelper::isLoaded || UILoadGame::currentProcess < 1.0f; }, "");
-    const double chartDeadline = engine::Time::time() + kWaitLimitSeconds;
+    // The chart is built on a worker, which runs in wall-clock time whatever the game's clock
+    // does (a manual clock races through frames, a zero time scale stops game time).
+    const auto chartDeadline = std::chrono::steady_clock::now() + chartWaitLimit;
     const auto settled = [chartDeadline] {
-        return Song::InitSongDone || LeftInit() || engine::Time::time() >= chartDeadline;
+        return Song::InitSongDone || LeftInit() || std::chrono::steady_clock::now() >= chartDeadline;
     };
     co_await engine::Wait::Until(settled);
     if (LeftInit()) co_return;

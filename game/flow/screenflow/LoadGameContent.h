@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,11 @@ public:
 
     static constexpr std::string_view kFailureToast = "Something is wrong. Please try it later!";
     static constexpr std::string_view kInterstitialPlacement = "inter_ingame_screen";
-    // Game seconds allowed for the play scene's callback, and for the chart to be built once
-    // the audio is loaded.
+    // Game seconds allowed for the play scene's callback.
     static constexpr double kWaitLimitSeconds = 3.0;
+    // Wall-clock time allowed for the chart to be built once the audio is loaded: generous, as a
+    // slow machine builds a dense chart slowly; tests shorten it.
+    static inline std::chrono::milliseconds chartWaitLimit{20000};
     static constexpr std::array<std::string_view, 3> tips{
         "[TIP] Sneaky Sneaky!!!", "[TIP] Be careful, you're mine!!!", "[TIP] Impostor is coming!!!"};
 

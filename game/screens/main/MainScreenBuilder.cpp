@@ -185,7 +185,7 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     const engine::Sprite pipOff = SpriteFactory::ToSprite(
         SpriteFactory::RoundedRect(28, 28, 8.0f, {.fill = Color::FromBytes(70, 60, 110), .outline = kShade, .outlineWidth = 3}));
     card._songDifficultyText.Reset(
-        &Label(object, "Difficulty", {left + 72, rowY}, {145, 50}, 30, engine::TextAnchor::MiddleLeft));
+        &Label(object, "Difficulty", {left + 72, rowY}, {145, 50}, 24, engine::TextAnchor::MiddleLeft));
     card._difficultStagesView.Reset(&StageBar(object, "DifficultyStages", {left + 195, rowY}, 28, 8, pipOn, pipOff));
 
     const engine::Sprite starOn = SpriteFactory::ToSprite(

@@ -1,6 +1,7 @@
-// Forgets what the scene helper keeps for the whole process, on top of the gameplay's state.
+// Forgets what the scene helper and the content loader keep for the whole process, on top of the gameplay's state.
 #pragma once
 
+#include "game/flow/screenflow/LoadGameContent.h"
 #include "game/flow/screenflow/SceneHelper.h"
 #include "tests/game/support/GameplayState.h"
 
@@ -9,6 +10,7 @@ namespace testing_support {
 inline void ForgetScreenFlowState() {
     ForgetGameplayState();
     game::SceneHelper::isLoaded = false;
+    game::LoadGameContent::chartWaitLimit = std::chrono::milliseconds{20000};
 }
 
 }  // namespace testing_support

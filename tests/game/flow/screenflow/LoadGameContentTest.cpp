@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ TEST_F(LoadGameContentTest, FailuresReturnToTheMenuWithTheToast) {
         const char* reason;
     };
     MakeSongReadyOnInit(false);
+    // The chart is waited for in wall-clock time; none at all makes "never ready" immediate.
+    LoadGameContent::chartWaitLimit = std::chrono::milliseconds{0};
     const Case cases[] = {
         {"no id", Song(nullptr), "the song has no id"},
         {"empty id", Song(""), "the song has no id"},
