@@ -2,9 +2,24 @@
 #include "app/game/ReplayCursor.h"
 
 #include "game/gameplay/ButtonKeyInputHandler.h"
+#include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
+#include "game/gameplay/UI_Ingame.h"
+#include "game/ui/UIAnimStatus.h"
 
 namespace game {
+
+namespace {
+
+// The tap-to-play panel is fully shown, so its button would take a tap.
+void TapWhenOffered() {
+    UI_Ingame* screen = UI_Ingame::instance;
+    if (screen && screen->uiAnimTapToPlay && screen->uiAnimTapToPlay->Status() == UIAnimStatus::IsShow &&
+        GameStateManager::CurrentState() == GameState::Init)
+        screen->OnTapToPlay();
+}
+
+}  // namespace
 
 void ReplayCursor::SetScript(std::optional<ReplayScript> script) {
     script_ = std::move(script);
@@ -12,6 +27,7 @@ void ReplayCursor::SetScript(std::optional<ReplayScript> script) {
 }
 
 void ReplayCursor::Frame() {
+    TapWhenOffered();
     const Song* song = Song::instance;
     const bool playing = song && song->songStarted;
     // A song that starts (again) is played from the script's beginning.

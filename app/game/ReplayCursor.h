@@ -1,4 +1,5 @@
-// Plays a replay script into each battle that starts: lane presses and releases on the song clock.
+// Plays each battle the menu starts: taps its tap-to-play panel, then replays a script's lane
+// presses and releases on the song clock.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +9,8 @@
 
 namespace game {
 
-// Call Frame in every frame's Input phase. Each song that starts plays the script from its
-// beginning; without a script nothing is pressed.
+// Call Frame in every frame's Input phase. The panel is tapped as soon as it is offered; each
+// song that starts plays the script from its beginning; without a script nothing is pressed.
 class ReplayCursor {
 public:
     // From the next song that starts.

@@ -7,12 +7,16 @@
 #include "game/data/CoinManager.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
+#include "game/ui/UIToast.h"
 
 namespace game {
 
 nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
     nlohmann::json buttons = nlohmann::json::array();
     for (const UiQuery::ButtonView& view : UiQuery::Buttons()) buttons.push_back(view.label);
+    nlohmann::json toasts = nlohmann::json::array();
+    for (const UIToast::Shown& toast : UIToast::history)
+        toasts.push_back({{"type", std::string(ToString(toast.type))}, {"message", toast.message}});
     const DataManager::SceneEntry song = DataManager::CurrentScene();
     return {{"state", std::string(ToString(GameStateManager::CurrentState()))},
             {"screens", UiQuery::ShownElements()},
@@ -20,7 +24,8 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
             {"coins", CoinManager::totalCoin()},
             {"song", song ? nlohmann::json(song->songName) : nlohmann::json()},
             {"difficulty", DataManager::currentDifficult},
-            {"lastResult", lastResult}};
+            {"lastResult", lastResult},
+            {"toasts", toasts}};
 }
 
 }  // namespace game

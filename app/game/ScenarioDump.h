@@ -7,8 +7,9 @@ namespace game {
 
 class ScenarioDump {
 public:
-    // {"state", "screens", "buttons", "coins", "song", "difficulty", "lastResult"}; lastResult
-    // is the result of the last battle that ended, or null.
+    // {"state", "screens", "buttons", "coins", "song", "difficulty", "lastResult", "toasts"};
+    // lastResult is the result of the last battle that ended, or null; toasts are the recent
+    // messages, oldest first, each {"type", "message"}.
     static nlohmann::json Now(const nlohmann::json& lastResult);
 };
 

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game/BattleDirector.h"
 #include "app/game/BattleResult.h"
 #include "app/game/ReplayCursor.h"
 #include "app/game/ScenarioDump.h"
@@ -20,10 +19,8 @@
 #include "engine/core/Delegate.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
-#include "game/flow/screenflow/GameUIManager.h"
 #include "game/gameplay/Song.h"
 #include "game/scenes/GameHost.h"
-#include "game/scenes/SceneNames.h"
 #include "sdk/ads/AdNetworkSettings.h"
 
 namespace game {
@@ -64,7 +61,7 @@ struct ScenarioRunner::State {
     explicit State(Scenario given)
         : scenario(std::move(given)),
           audio(engine::AudioDeviceMode::Loopback),
-          host(GameHost::ClockKind::Manual),
+          host(GameHost::ClockKind::Manual, GameHost::Content::WholeGame),
           onStateChanged(this, [this](GameState current, GameState, const std::any&) { Entered(current); }) {}
 
     void Entered(GameState state) {
@@ -93,9 +90,6 @@ struct ScenarioRunner::State {
     GameHost host;
     engine::Display* display = nullptr;
     ReplayCursor replay;
-    // Until the main screen exists: the single battle, played as a headless run plays it.
-    std::unique_ptr<BattleDirector> battle;
-    const std::optional<ReplayScript> noInput;
     engine::Delegate<void(GameState, GameState, const std::any&)> onStateChanged;
     std::vector<GameState> entered;
     json lastResult;
@@ -107,19 +101,10 @@ void ScenarioRunner::State::Boot() {
     display = &host.EnableDisplay(engine::DisplayKind::Headless);
     // Only the frames kept as shots are drawn.
     display->renderer().SetDrawEveryFrame(false);
-    host.app().AddFrameHook(engine::FramePhase::Input, [this] {
-        replay.Frame();
-        if (battle) battle->Frame();
-    });
+    host.app().AddFrameHook(engine::FramePhase::Input, [this] { replay.Frame(); });
     host.app().AddFrameHook(engine::FramePhase::Render, [this] { audio.Render(kLoopbackFramesPerFrame); });
     if (!host.StepUntil([this] { return host.isBooted(); }, kBootFrames))
         throw StepFailure("the game could not load its main scene");
-    if (GameUIManager::instance) return;
-    const DataManager::SceneEntry song = DataManager::CurrentScene();
-    if (!song) throw StepFailure("there is no song to play");
-    if (DataManager::currentDifficult.empty()) DataManager::currentDifficult = "normal";
-    host.app().sceneManager().LoadScene(scenes::kBattle, engine::LoadSceneMode::Additive);
-    battle = std::make_unique<BattleDirector>(host, true, noInput);
 }
 
 bool ScenarioRunner::State::Frame() {

@@ -20,6 +20,8 @@ using nlohmann::json;
 
 fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "game"; }
 
+fs::path SaveTool() { return fs::read_symlink("/proc/self/exe").parent_path() / "savetool"; }
+
 fs::path Fixture(const std::string& name) { return testing_support::SourceDir() / "tests/fixtures/scenarios" / name; }
 
 // Each run saves into a data folder of its own.
@@ -58,33 +60,92 @@ protected:
     std::optional<std::string> previous_;
 };
 
-TEST_F(GameScenarioTest, TheBattleIsReachedAndDumped) {
+TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoins) {
+    const Outcome run = Run(Fixture("first_launch.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const json& dump = run.lines[0];
+    EXPECT_EQ(dump["state"], "Idle");
+    EXPECT_EQ(dump["coins"], 0);
+    EXPECT_TRUE(Has(dump["screens"], "UIMainScreen")) << dump.dump();
+    EXPECT_TRUE(Has(dump["buttons"], "PLAY")) << dump.dump();
+    EXPECT_TRUE(dump["lastResult"].is_null()) << "no battle has ended";
+    EXPECT_TRUE(dump["toasts"].is_array());
+    EXPECT_FALSE(dump.contains("ok"));
+    EXPECT_EQ(run.lines[1]["ok"], true);
+    EXPECT_TRUE(fs::exists(dir_.path() / "GameData.gd")) << "quitting saves";
+}
+
+TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
+    const Outcome run = Run(Fixture("won_song.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const json& dump = run.lines[0];
+    EXPECT_EQ(dump["state"], "Idle");
+    ASSERT_TRUE(dump["lastResult"].is_object()) << dump.dump();
+    EXPECT_EQ(dump["lastResult"]["won"], true);
+    const int coins = dump["coins"].get<int>();
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(coins, dump["lastResult"]["coins"].get<int>()) << "the plain claim pays what the song earned";
+
+    const auto save = testing_support::RunProgram({SaveTool().string(), "dump", (dir_.path() / "GameData.gd").string()});
+    ASSERT_EQ(save.status, 0) << save.err;
+    const json user = json::parse(save.out)["user"];
+    EXPECT_EQ(user["coin"], coins);
+    EXPECT_EQ(user["totalWin"], 1);
+
+    const Outcome restart = Run(Fixture("first_launch.txt"));
+    ASSERT_EQ(restart.status, 0) << restart.err;
+    ASSERT_FALSE(restart.lines.empty());
+    EXPECT_EQ(restart.lines[0]["coins"], coins);
+}
+
+TEST_F(GameScenarioTest, ALostSongIsPlayedAgainByRetry) {
+    const Outcome run = Run(Fixture("lost_song.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const json& dump = run.lines[0];
+    EXPECT_EQ(dump["state"], "Play");
+    ASSERT_TRUE(dump["lastResult"].is_object()) << dump.dump();
+    EXPECT_EQ(dump["lastResult"]["won"], false);
+    EXPECT_EQ(dump["coins"], 0) << "a lost song pays nothing";
+}
+
+TEST_F(GameScenarioTest, AnAdvertThatDoesNotComeSaysSoAndUnlocksNothing) {
+    const Outcome run = Run(Fixture("advert_nofill.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const json& dump = run.lines[0];
+    EXPECT_EQ(dump["state"], "Idle") << "no song was started";
+    EXPECT_TRUE(Has(dump["buttons"], "UNLOCK AD")) << "the song is still locked: " << dump.dump();
+    bool told = false;
+    for (const json& toast : dump["toasts"])
+        told = told || toast["message"].get<std::string>().find("not ready") != std::string::npos;
+    EXPECT_TRUE(told) << dump["toasts"].dump();
+}
+
+TEST_F(GameScenarioTest, ABattleStartedFromTheMenuIsReachedAndDumped) {
     const Outcome run = Run(Fixture("battle_dump.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 2u);
     const json& dump = run.lines[0];
     EXPECT_EQ(dump["state"], "Play");
     EXPECT_EQ(dump["song"], "Starlight");
-    EXPECT_EQ(dump["difficulty"], "normal");
-    EXPECT_TRUE(dump["screens"].is_array());
     EXPECT_TRUE(Has(dump["buttons"], "PauseButton")) << dump.dump();
     EXPECT_TRUE(Has(dump["buttons"], "BackButton")) << dump.dump();
-    EXPECT_TRUE(dump["coins"].is_number_integer());
-    EXPECT_TRUE(dump["lastResult"].is_null()) << "no battle has ended";
-    EXPECT_FALSE(dump.contains("ok"));
     EXPECT_EQ(run.lines[1]["ok"], true);
-    EXPECT_TRUE(fs::exists(dir_.path() / "GameData.gd")) << "quitting saves";
 }
 
-TEST_F(GameScenarioTest, TheBackButtonsQuestionOffersYesAndNoAndYesLeaves) {
+TEST_F(GameScenarioTest, TheBackButtonsQuestionOffersYesAndNoAndYesGoesHome) {
     const Outcome run = Run(Fixture("quit_box.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.lines.size(), 2u);
+    ASSERT_EQ(run.lines.size(), 3u);
     const json& buttons = run.lines[0]["buttons"];
     EXPECT_TRUE(Has(buttons, "YES")) << buttons.dump();
     EXPECT_TRUE(Has(buttons, "NO")) << buttons.dump();
     EXPECT_FALSE(Has(buttons, "PauseButton")) << "the question covers the battle: " << buttons.dump();
-    EXPECT_EQ(run.lines[1]["ok"], true);
+    EXPECT_EQ(run.lines[1]["state"], "Idle");
+    EXPECT_EQ(run.lines[2]["ok"], true);
 }
 
 struct FailingStep {
@@ -109,7 +170,7 @@ TEST_P(GameScenarioFails, WithTheStepItsLineAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GameScenarioFails,
-    ::testing::Values(FailingStep{"missing_button.txt", 2, 3, "no button \"CLAIM\" (buttons: "},
+    ::testing::Values(FailingStep{"missing_button.txt", 5, 7, "no button \"CLAIM\" (buttons: "},
                       FailingStep{"until_timeout.txt", 2, 2, "the state GameOver did not come within 200 ms"}));
 
 TEST_F(GameScenarioTest, AMalformedScenarioIsRefusedBeforeItRuns) {
