@@ -8,14 +8,13 @@
 #include <string_view>
 #include <thread>
 
-#include <unistd.h>
-
 #include "app/game/BattleDirector.h"
 #include "app/game/BattleResult.h"
 #include "engine/core/AsciiCase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
+#include "game/core/LeftoverFiles.h"
 #include "game/data/DataManager.h"
 #include "game/gameplay/Song.h"
 #include "game/scenes/GameHost.h"
@@ -43,7 +42,7 @@ public:
         const fs::path assets = engine::AppPaths::AssetsFolder();
         previous_ = assets;
         static int made = 0;
-        root_ = fs::temp_directory_path() / ("game-resources-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        root_ = fs::temp_directory_path() / LeftoverFiles::ResourceFolderName(++made);
         fs::create_directories(root_ / kSongOverlayFolder);
         for (const auto& entry : fs::directory_iterator(assets)) fs::create_symlink(entry.path(), root_ / entry.path().filename());
         const fs::path absolute = fs::absolute(songFolder).lexically_normal();

@@ -3,12 +3,18 @@
 
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LeftoverSweep.h"
 
 namespace game {
+
+std::string LeftoverFiles::ResourceFolderName(int n) {
+    return "game-resources-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+}
 
 void LeftoverFiles::RemoveStale() {
     std::error_code error;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -11,6 +12,8 @@ class LeftoverFiles {
 public:
     // The resource folders of a song given on the command line, "game-resources-PID-N".
     static constexpr std::string_view kResourceFolderPattern = R"(game-resources-(\d+)-\d+)";
+    // The name of this process's n-th such folder, matching kResourceFolderPattern.
+    static std::string ResourceFolderName(int n);
 
     // Removes the leftovers of processes that no longer run; meant for start-up. Nothing of
     // another program is touched: only our own name patterns are matched.

@@ -45,13 +45,13 @@ TEST(LeftoverFiles, RemovesTheLeftoversOfKilledRunsOnly) {
     const fs::path overlay = temp / ("game-resources-" + dead + "-1");
     fs::create_directories(overlay / "command-line");
     fs::create_symlink(assets / "stage.png", overlay / "stage.png");
-    fs::create_directory(temp / ("game-resources-" + self + "-1"));
+    fs::create_directory(temp / game::LeftoverFiles::ResourceFolderName(1));
     fs::create_directory(temp / ("other-program-" + dead + "-1"));
 
     game::LeftoverFiles::RemoveStale(data.path(), temp.path());
 
     EXPECT_EQ(Names(data.path()), (std::set<std::string>{"GameData.gd", "song_Inst.ogg", "preferences.json",
                                                           ".preferences.json.tmp-" + self + "-Ab3xYz", livePart}));
-    EXPECT_EQ(Names(temp.path()), (std::set<std::string>{"game-resources-" + self + "-1", "other-program-" + dead + "-1"}));
+    EXPECT_EQ(Names(temp.path()), (std::set<std::string>{game::LeftoverFiles::ResourceFolderName(1), "other-program-" + dead + "-1"}));
     EXPECT_EQ(ReadFile(assets / "stage.png"), "packaged");
 }
