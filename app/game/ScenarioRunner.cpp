@@ -155,7 +155,7 @@ void ScenarioRunner::State::Until(const Scenario::Step& step) {
     const std::optional<GameState> state = StateNamed(step.text);
     entered.clear();
     const auto reached = [&] {
-        if (!state) return UiQuery::IsShown(step.text);
+        if (!state) return UiQuery::IsShown(step.text) && !UiQuery::IsCovered();
         return GameStateManager::CurrentState() == *state || std::find(entered.begin(), entered.end(), *state) != entered.end();
     };
     const int limit = FramesFor(step.ms);

@@ -15,7 +15,10 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Text.h"
 #include "game/core/SingletonName.h"
+#include "game/flow/screenflow/GameUIManager.h"
+#include "game/ui/UILoadGame.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIToast.h"
 
 namespace game {
 
@@ -24,13 +27,21 @@ namespace {
 // Buttons whose centres lie this close in height are on one row.
 constexpr float kRowPixels = 1.0f;
 
-// The game's own component beside the animation (UIMainScreen, PopupReward), else the object's
-// name. Itanium mangling puts "N4game" before every name in the game's namespace.
+// The screen or popup class beside the animation (UIMainScreen, PopupReward), or on an ancestor
+// that animates nothing itself (a screen that stays awake while its animated panel hides), else
+// the object's name. Screens and popups are the game's classes named "UI..." or "Popup...";
+// helpers beside them (a banner area, say) are not. Itanium mangling puts "N4game" first.
 std::string ClassName(const UIAnimation& element) {
-    for (const engine::Component* component : element.GetComponents<engine::Component>()) {
-        if (component == &element) continue;
-        const char* mangled = typeid(*component).name();
-        if (std::string_view(mangled).starts_with("N4game")) return PlainTypeName(mangled);
+    for (const engine::Transform* at = &element.transform(); at; at = at->parent()) {
+        const engine::GameObject& object = at->gameObject();
+        if (at != &element.transform() && object.GetComponent<UIAnimation>()) break;
+        for (const engine::Component* component : object.GetComponents<engine::Component>()) {
+            if (component == &element) continue;
+            const char* mangled = typeid(*component).name();
+            if (!std::string_view(mangled).starts_with("N4game")) continue;
+            std::string name = PlainTypeName(mangled);
+            if (name.starts_with("UI") || name.starts_with("Popup")) return name;
+        }
     }
     return element.name();
 }
@@ -84,6 +95,17 @@ std::vector<std::string> UiQuery::ShownElements() {
 bool UiQuery::IsShown(std::string_view className) {
     const auto names = ShownElements();
     return std::find(names.begin(), names.end(), className) != names.end();
+}
+
+bool UiQuery::IsCovered() {
+    const auto up = [](UIAnimStatus status) { return status != UIAnimStatus::IsHide; };
+    const GameUIManager* flow = GameUIManager::instance;
+    if (flow && flow->splashScreen && flow->splashScreen->gameObject().activeInHierarchy() &&
+        up(flow->splashScreen->Status()))
+        return true;
+    if (UILoadGame::instance && UILoadGame::instance->gameObject().activeInHierarchy() && up(UILoadGame::instance->Status()))
+        return true;
+    return UIToast::instance && UIToast::instance->IsBlocking();
 }
 
 std::vector<UiQuery::ButtonView> UiQuery::Buttons() {

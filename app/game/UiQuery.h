@@ -28,6 +28,9 @@ public:
     // the order they registered.
     static std::vector<std::string> ShownElements();
     static bool IsShown(std::string_view className);
+    // Whether the splash, the loading screen or a loading toast's blocker is in front of
+    // everything, so nothing behind it is shown to the player yet.
+    static bool IsCovered();
 
     // The interactable buttons a pointer on their centre would click, top to bottom, left to
     // right. Lays out the canvases first, as drawing would.

@@ -118,9 +118,6 @@ void UIToast::Show(const std::string& mes, ToastType type, float timeAutoHide, s
                    std::string soundEffect) {
     toastType_ = type;
     elapsedTime_ = timeAutoHide;
-    history.push_back({type, mes, timeAutoHide});
-    if (history.size() > kHistoryLength) history.erase(history.begin());
-
     std::optional<engine::Sprite> shownIcon = std::move(icon);
     if (!shownIcon) {
         const std::string* typeSound = nullptr;
@@ -151,6 +148,9 @@ void UIToast::Show(const std::string& mes, ToastType type, float timeAutoHide, s
         engine::Log::Warning("Sample mes... return");
         return;
     }
+    // The same text again only keeps the banner up longer; the player saw it once.
+    history.push_back({type, mes, timeAutoHide});
+    if (history.size() > kHistoryLength) history.erase(history.begin());
     StopCoroutine(autoHide_);
     // A banner on its way out is called back as if it were hidden, or its slide would hide the new text.
     if (status_ == UIAnimStatus::IsHide || leaving_) {

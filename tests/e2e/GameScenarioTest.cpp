@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,17 +25,42 @@ fs::path SaveTool() { return fs::read_symlink("/proc/self/exe").parent_path() / 
 
 fs::path Fixture(const std::string& name) { return testing_support::SourceDir() / "tests/fixtures/scenarios" / name; }
 
+fs::path BuiltAssets() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets"; }
+
+json SaveOf(const fs::path& dataDir) {
+    const auto save = testing_support::RunProgram({SaveTool().string(), "dump", (dataDir / "GameData.gd").string()});
+    EXPECT_EQ(save.status, 0) << save.err;
+    return save.status == 0 ? json::parse(save.out) : json::object();
+}
+
+const json* SceneNamed(const json& save, const std::string& id) {
+    for (const json& scene : save["scenes"])
+        if (scene["id"] == id) return &scene;
+    return nullptr;
+}
+
+// Sets an environment variable for a scope and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* previous = std::getenv(name_.c_str())) previous_ = previous;
+        ::setenv(name_.c_str(), value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
 // Each run saves into a data folder of its own.
 class GameScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* previous = std::getenv("GAME_DATA_DIR")) previous_ = previous;
-        ::setenv("GAME_DATA_DIR", dir_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (previous_) ::setenv("GAME_DATA_DIR", previous_->c_str(), 1);
-        else ::unsetenv("GAME_DATA_DIR");
-    }
 
     struct Outcome {
         int status = -1;
@@ -57,7 +83,7 @@ protected:
     }
 
     testing_support::TempDir dir_;
-    std::optional<std::string> previous_;
+    ScopedVariable dataFolder_{"GAME_DATA_DIR", dir_.path().string()};
 };
 
 TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoins) {
@@ -88,9 +114,7 @@ TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
     EXPECT_GT(coins, 0);
     EXPECT_EQ(coins, dump["lastResult"]["coins"].get<int>()) << "the plain claim pays what the song earned";
 
-    const auto save = testing_support::RunProgram({SaveTool().string(), "dump", (dir_.path() / "GameData.gd").string()});
-    ASSERT_EQ(save.status, 0) << save.err;
-    const json user = json::parse(save.out)["user"];
+    const json user = SaveOf(dir_.path())["user"];
     EXPECT_EQ(user["coin"], coins);
     EXPECT_EQ(user["totalWin"], 1);
 
@@ -122,6 +146,69 @@ TEST_F(GameScenarioTest, AnAdvertThatDoesNotComeSaysSoAndUnlocksNothing) {
     for (const json& toast : dump["toasts"])
         told = told || toast["message"].get<std::string>().find("not ready") != std::string::npos;
     EXPECT_TRUE(told) << dump["toasts"].dump();
+}
+
+TEST_F(GameScenarioTest, TheRouletteMultipliesTheCoinsThatThenBuyTheNextSong) {
+    const Outcome run = Run(Fixture("multiplier_unlock_with_coins.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "WATCH AD")) << run.lines[0].dump();
+    const int earned = run.lines[0]["lastResult"]["coins"].get<int>();
+    ASSERT_GT(earned, 0);
+    const int multiplied = run.lines[1]["coins"].get<int>();
+    EXPECT_EQ(multiplied % earned, 0) << "the advert pays a whole multiple";
+    EXPECT_GE(multiplied / earned, 2) << "every sector multiplies";
+
+    const json& bought = run.lines[2];
+    EXPECT_EQ(bought["song"], "Neon Rush") << "a bought song starts at once";
+    EXPECT_EQ(bought["coins"], multiplied - 500);
+    const json save = SaveOf(dir_.path());
+    EXPECT_EQ(save["user"]["coin"], multiplied - 500);
+    const json* neonRush = SceneNamed(save, "originals_neon_rush");
+    ASSERT_NE(neonRush, nullptr) << save["scenes"].dump();
+    EXPECT_EQ((*neonRush)["isUnlocked"], true);
+}
+
+TEST_F(GameScenarioTest, AnAdvertUnlocksASongOnlyWhenWatchedToItsEnd) {
+    const Outcome run = Run(Fixture("unlock_with_advert.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "UNLOCK AD")) << "closed early: " << run.lines[0].dump();
+    EXPECT_EQ(run.lines[0]["state"], "Idle");
+    EXPECT_EQ(run.lines[1]["song"], "Midnight Drive") << run.lines[1].dump();
+    const json save = SaveOf(dir_.path());
+    const json* song = SceneNamed(save, "originals_midnight_drive");
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ((*song)["isUnlocked"], true);
+}
+
+// The popup offers songs of the third group on; the catalogue here moves one song there.
+TEST_F(GameScenarioTest, ASecondWinOffersANewSongToPlayForAnAdvert) {
+    testing_support::TempDir assets;
+    for (const auto& entry : fs::directory_iterator(BuiltAssets()))
+        if (entry.path().filename() != "data") fs::create_symlink(fs::canonical(entry.path()), assets.path() / entry.path().filename());
+    fs::create_directory(assets.path() / "data");
+    for (const auto& entry : fs::directory_iterator(BuiltAssets() / "data"))
+        if (entry.path().filename() != "songs.json")
+            fs::create_symlink(fs::canonical(entry.path()), assets.path() / "data" / entry.path().filename());
+    json songs = json::parse(testing_support::ReadFile(BuiltAssets() / "data/songs.json"));
+    for (json& song : songs["songs"])
+        if (song["id"] == "originals_midnight_drive") song["index"] = 201;
+    testing_support::WriteFile(assets.path() / "data/songs.json", songs.dump());
+    const ScopedVariable packaged("GAME_ASSETS_DIR", assets.path().string());
+
+    testing_support::WriteFile(dir_.path() / "seed.json", R"({"user": {"totalWin": 1}})");
+    const auto seeded = testing_support::RunProgram(
+        {SaveTool().string(), "build", (dir_.path() / "seed.json").string(), (dir_.path() / "GameData.gd").string()});
+    ASSERT_EQ(seeded.status, 0) << seeded.err;
+
+    const Outcome run = Run(Fixture("new_song_popup.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_TRUE(Has(run.lines[0]["screens"], "UIPanelNewSong")) << run.lines[0].dump();
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "PLAY FREE (AD)")) << run.lines[0].dump();
+    EXPECT_EQ(run.lines[1]["song"], "Midnight Drive") << run.lines[1].dump();
+    EXPECT_EQ(run.lines[1]["difficulty"], "easy");
 }
 
 TEST_F(GameScenarioTest, ABattleStartedFromTheMenuIsReachedAndDumped) {
@@ -170,7 +257,7 @@ TEST_P(GameScenarioFails, WithTheStepItsLineAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GameScenarioFails,
-    ::testing::Values(FailingStep{"missing_button.txt", 5, 7, "no button \"CLAIM\" (buttons: "},
+    ::testing::Values(FailingStep{"missing_button.txt", 4, 5, "no button \"CLAIM\" (buttons: "},
                       FailingStep{"until_timeout.txt", 2, 2, "the state GameOver did not come within 200 ms"}));
 
 TEST_F(GameScenarioTest, AMalformedScenarioIsRefusedBeforeItRuns) {

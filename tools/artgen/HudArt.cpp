@@ -93,6 +93,21 @@ Raster HudArt::Bar(int width, int height, bool frame) {
     return r;
 }
 
+Raster HudArt::Tag(TextMask& text, std::string_view word, Color face) {
+    constexpr int kWidth = 280, kHeight = 104;
+    Raster r(kWidth, kHeight);
+    const float w = static_cast<float>(kWidth), h = static_cast<float>(kHeight);
+    r.Fill(Shape::RoundedRect(4, 10, w - 8, h - 12, (h - 12) * 0.5f), ArtStyle::kInk, 0.5f);
+    r.FillOutlined(Shape::RoundedRect(4, 4, w - 8, h - 14, (h - 14) * 0.5f),
+                   Paint::Linear({0, 4}, Light(face, 0.25f), {0, h - 10}, Shade(face, 0.2f)), ArtStyle::kInk, 5.0f);
+    r.Fill(Shape::RoundedRect(24, 12, w - 48, h * 0.22f, h * 0.11f), ArtStyle::kWhite, 0.3f);
+    Mask glyphs = text.Line(word, 56);
+    glyphs.SetOrigin((kWidth - glyphs.width()) / 2, (kHeight - 10 - glyphs.height()) / 2);
+    r.FillMask(glyphs.Dilated(4.0f), ArtStyle::kInk);
+    r.FillMask(glyphs, ArtStyle::kWhite);
+    return r;
+}
+
 Raster HudArt::Hand() {
     Raster r(160, 200);
     const Color skin = Color::FromBytes(255, 220, 190);
@@ -121,6 +136,9 @@ void HudArt::WriteAll(const std::filesystem::path& folder) {
     Bar(620, 44, true).Save(folder / "ui" / "healthbar_frame.png");
     Bar(600, 28, false).Save(folder / "ui" / "healthbar_fill.png");
     Hand().Save(folder / "ui" / "tutorial_hand.png");
+    Tag(text, "HOT", c(240, 70, 60)).Save(folder / "tags" / "hot.png");
+    Tag(text, "NEW", c(40, 190, 110)).Save(folder / "tags" / "new.png");
+    Tag(text, "DARK", c(110, 60, 170)).Save(folder / "tags" / "dark.png");
 }
 
 }  // namespace game::artgen

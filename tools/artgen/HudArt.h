@@ -17,6 +17,8 @@ public:
     static Raster Panel(int width, int height);
     static Raster Bar(int width, int height, bool frame);
     static Raster Hand();
+    // A pill with a word: the song-list badges.
+    static Raster Tag(TextMask& text, std::string_view word, Color face);
 
     // ratings/*.png and ui/*.png.
     static void WriteAll(const std::filesystem::path& folder);

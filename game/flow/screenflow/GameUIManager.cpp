@@ -86,6 +86,7 @@ engine::Routine GameUIManager::DoStartUp() {
     if (config && user.VersionCurrent() < config->suggestUpdateVersion) {
         ShowUpdatePopup();
     } else {
+        EndStartupWait();
         GameStateManager::Idle();
         co_await engine::Wait::Seconds(0.5);
         HideSplash();
@@ -111,6 +112,7 @@ void GameUIManager::ShowUpdatePopup() {
         "Later",
         [self] {
             if (!self) return;
+            self->EndStartupWait();
             self->HideSplash();
             Call(self->hooks.showMainScreen, [] { GameStateManager::Idle(); });
         },
@@ -119,6 +121,11 @@ void GameUIManager::ShowUpdatePopup() {
 
 void GameUIManager::HideSplash() {
     if (splashScreen) splashScreen->Hide();
+}
+
+void GameUIManager::EndStartupWait() {
+    // Start-up's "please wait" blocks input; once the menu comes there is nothing left to wait for.
+    if (UIToast::instance && UIToast::instance->toastType() == ToastType::Loading) UIToast::Hide();
 }
 
 void GameUIManager::StopMusic(float fadeSeconds) { Call(hooks.stopMusic, fadeSeconds); }

@@ -93,6 +93,7 @@ private:
     engine::Routine DoIdleScene(GameState previous);
     void ShowUpdatePopup();
     void HideSplash();
+    void EndStartupWait();
     void StopMusic(float fadeSeconds);
     void HideMainScreen();
     void HideResultScreen();
