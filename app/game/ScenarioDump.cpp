@@ -2,6 +2,7 @@
 #include "app/game/ScenarioDump.h"
 
 #include <string>
+#include <variant>
 
 #include "app/game/UiQuery.h"
 #include "game/data/CoinManager.h"
@@ -18,6 +19,11 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
     for (const UIToast::Shown& toast : UIToast::history)
         toasts.push_back({{"type", std::string(ToString(toast.type))}, {"message", toast.message}});
     const DataManager::SceneEntry song = DataManager::CurrentScene();
+    // The remote keys with the values now in force.
+    nlohmann::json config = nlohmann::json::object();
+    if (const GameConfig* inForce = DataManager::GameConfig())
+        for (const auto& [key, value] : inForce->RemoteDefaults())
+            std::visit([&config, &key](auto v) { config[key] = v; }, value);
     return {{"state", std::string(ToString(GameStateManager::CurrentState()))},
             {"screens", UiQuery::ShownElements()},
             {"buttons", buttons},
@@ -25,7 +31,8 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
             {"song", song ? nlohmann::json(song->songName) : nlohmann::json()},
             {"difficulty", DataManager::currentDifficult},
             {"lastResult", lastResult},
-            {"toasts", toasts}};
+            {"toasts", toasts},
+            {"config", config}};
 }
 
 }  // namespace game

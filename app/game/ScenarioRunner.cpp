@@ -22,6 +22,7 @@
 #include "game/gameplay/Song.h"
 #include "game/scenes/GameHost.h"
 #include "sdk/ads/AdNetworkSettings.h"
+#include "sdk/firebase/FirebaseApp.h"
 
 namespace game {
 
@@ -112,6 +113,8 @@ bool ScenarioRunner::State::Frame() {
     if (!preparing) {
         preparingSince.reset();
         host.Step();
+        // The services' workers (a remote configuration fetch, say) answer in real time.
+        if (sdk::FirebaseApp::IsWorking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
     const auto now = std::chrono::steady_clock::now();

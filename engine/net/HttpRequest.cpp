@@ -1,4 +1,4 @@
-// GET over libcurl's multi interface (so Abort can wake the worker at once), or a local file read.
+// GET or POST over libcurl's multi interface (so Abort can wake the worker at once), or a local file read.
 #include "engine/net/HttpRequest.h"
 
 #include "engine/core/AsciiCase.h"
@@ -31,6 +31,7 @@ struct Releaser {
 
 using EasyHandle = std::unique_ptr<CURL, Releaser<curl_easy_cleanup>>;
 using MultiHandle = std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>>;
+using HeaderList = std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>>;
 
 constexpr double kUnknownLengthScale = 256.0 * 1024.0;
 constexpr std::size_t kFileChunk = 64 * 1024;
@@ -222,6 +223,8 @@ int HttpRequest::Transfer::OnProgress(void* self, curl_off_t total, curl_off_t, 
 
 void HttpRequest::Transfer::RunHttp(const std::string& url) {
     BlockBrokenPipeSignal();
+    // Outlives the handle that points at it.
+    HeaderList headers;
     EasyHandle easy(curl_easy_init());
     if (!easy) return Finish(HttpResult::ConnectionError, "Cannot start an HTTP transfer");
 
@@ -247,6 +250,20 @@ void HttpRequest::Transfer::RunHttp(const std::string& url) {
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
     // A trickle that keeps moving would pass any stall watch.
     if (options.deadline.count() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.deadline.count()));
+    if (options.post) {
+        // "Expect:" turns off the wait for a "100 Continue" before larger bodies.
+        for (const std::string& line : {"Content-Type: " + options.post->contentType, std::string("Expect:")}) {
+            if (curl_slist* longer = curl_slist_append(headers.get(), line.c_str())) {
+                static_cast<void>(headers.release());
+                headers.reset(longer);
+            }
+        }
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, options.post->body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.post->body.size()));
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    }
 
     CURLM* m = multi.get();
     curl_multi_add_handle(m, e);
@@ -332,6 +349,10 @@ HttpRequest::HttpRequest(std::string url, std::filesystem::path destination, Htt
     const auto scheme = SchemeOf(url_, problem);
     if (!scheme) {
         transfer_->Finish(HttpResult::ConnectionError, problem);
+        return;
+    }
+    if (*scheme == Scheme::File && transfer_->options.post) {
+        transfer_->Finish(HttpResult::ConnectionError, "Only http and https URLs take a POST");
         return;
     }
     if (*scheme == Scheme::File) {

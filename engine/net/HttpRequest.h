@@ -1,4 +1,4 @@
-// One GET of an http, https or file URL, run on its own worker thread and polled from the main thread.
+// One GET (or POST) of an http, https or file URL, run on its own worker thread and polled from the main thread.
 #pragma once
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ enum class HttpResult {
     BadBody,
 };
 
+// A body sent with the request, which makes it a POST; only http and https URLs take one.
+struct HttpPost {
+    std::string body;
+    std::string contentType;
+};
+
 struct HttpOptions {
     // Body bytes; a longer announced length is refused before the body arrives.
     std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max();
@@ -41,6 +48,9 @@ struct HttpOptions {
     // Run on a complete body written to its partial file before it takes the destination's
     // place; returns why the body is refused, or nothing.
     std::function<std::string(const std::filesystem::path& partFile)> checkBody;
+    // A POST is not redirected: curl would resend it as a GET, whose answer says nothing
+    // about whether the body was taken, so a redirect is reported as a ProtocolError.
+    std::optional<HttpPost> post;
 };
 
 // The transfer starts in the constructor on a thread of its own (transfers are few and long, so

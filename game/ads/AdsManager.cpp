@@ -10,13 +10,19 @@
 #include "engine/core/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AdmobHelper.h"
+#include "game/ads/AdsBannerArea.h"
+#include "game/ads/AdsBannerObj.h"
 #include "game/ads/AdsSettingsLoader.h"
+#include "game/ads/AdvertyHelper.h"
 #include "game/ads/IronHelper.h"
 #include "game/ads/MaxHelper.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
+#include "game/services/ATTHelper.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIToast.h"
 #include "sdk/ads/ImpressionData.h"
 
@@ -79,6 +85,8 @@ AdsManager& AdsManager::Create() {
     object.AddComponent<IronHelper>();
     object.AddComponent<MaxHelper>();
     object.AddComponent<AdmobHelper>();
+    // On an object of its own: a helper that finds another already running removes its object.
+    engine::GameObject::Create("AdvertyHelper").AddComponent<AdvertyHelper>();
     return manager;
 }
 
@@ -102,12 +110,24 @@ void AdsManager::Start() {
     if (removeAdsToggle) removeAdsToggle->onValueChanged().AddListener(engine::Delegate<void(bool)>::Bind(this, &AdsManager::OnAdsFreeChanged));
     game::UserData::OnVIPChanged.Add(engine::Delegate<void(bool)>::Bind(this, &AdsManager::OnAdsFreeChanged));
     game::UserData::OnRemovedAdsChanged.Add(engine::Delegate<void(bool)>::Bind(this, &AdsManager::OnAdsFreeChanged));
+    UIManager::OnSizeChanged.Add(engine::Delegate<void()>::Bind(this, &AdsManager::OnUISizeChanged));
 }
 
 void AdsManager::OnDestroy() {
     game::UserData::OnVIPChanged.Remove(engine::Delegate<void(bool)>::Bind(this, &AdsManager::OnAdsFreeChanged));
     game::UserData::OnRemovedAdsChanged.Remove(engine::Delegate<void(bool)>::Bind(this, &AdsManager::OnAdsFreeChanged));
+    UIManager::OnSizeChanged.Remove(engine::Delegate<void()>::Bind(this, &AdsManager::OnUISizeChanged));
     if (instance == this) instance = nullptr;
+}
+
+// A window that changes shape changes the banner's share of it. The UI manager's other
+// subscribers must still hear of the change, so a failure stays here.
+void AdsManager::OnUISizeChanged() {
+    try {
+        UpdateBannerArea();
+    } catch (...) {
+        LogException("UpdateBannerArea");
+    }
 }
 
 void AdsManager::OnAdsFreeChanged(bool value) {
@@ -217,6 +237,7 @@ engine::Routine AdsManager::DOInit() {
     CheckInstance();
     if (IsInit) co_return;
     co_await engine::Wait::EndOfFrame();
+    co_await ATTHelper::DOCheckATT();
     if (GameConfig()->adUseBackup) {
         const std::vector<AdMediation> networks = AdsNetwork();
         for (const AdMediation mediation : networks) co_await InitNetwork(mediation, true);
@@ -224,6 +245,7 @@ engine::Routine AdsManager::DOInit() {
         co_await InitNetwork(DefaultMediation(), false);
     }
     UpdateBannerArea();
+    co_await AdvertyHelper::DOInit();
     IsInit = true;
 }
 
@@ -545,11 +567,10 @@ void AdsManager::LogEvent(AdType adType, AdEvent adEvent, const std::vector<Anal
 void AdsManager::LogAppsFlyer(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemName) {
     const std::optional<AttributionNames> names = AttributionOf(adType);
     if (!names) return;
-    // The attribution gateway takes events by name only, so the placement, item and internet
-    // values stay with the analytics event of the same status.
-    static_cast<void>(placementName);
-    static_cast<void>(itemName);
-    const auto send = [](const char* name) { AnalyticsGateway::SendAttributionEvent(name); };
+    const AttributionValues values{{"placement", engine::ToLowerAscii(placementName)},
+                                   {"item", engine::ToLowerAscii(itemName)},
+                                   {"internet", engine::ToLowerAscii(InternetStatus())}};
+    const auto send = [&values](const char* name) { AnalyticsGateway::SendAppsFlyerEvent(name, values); };
     if (adEvent == AdEvent::Show) send(names->eligible);
     if (adEvent == AdEvent::ShowStart) send(names->called);
     if (adEvent == AdEvent::ShowSuccess) {
@@ -573,8 +594,10 @@ void AdsManager::LogImpressionData(AdMediation mediation, const sdk::ImpressionD
             {"country", record.country},
             {"lifetime_revenue", record.lifetimeRevenue},
         };
-        AnalyticsGateway::SendEvent("ad_impression", params);
-        AnalyticsGateway::SendEvent("paid_ad_impression", params);
+        AnalyticsGateway::SendEventDirectly("ad_impression", params);
+        AnalyticsGateway::SendEventDirectly("paid_ad_impression", params);
+        AnalyticsGateway::SendAdRevenue(
+            {"ironsource_sdk", record.revenue, "USD", record.adNetwork, record.adUnit, record.instanceName});
         char revenue[32];
         std::snprintf(revenue, sizeof revenue, "%.5f", record.revenue);
         Log("--------> ad_impression " + std::string(ToString(mediation)) + " " + record.adNetwork + " " + record.adUnit + " " +
@@ -626,11 +649,31 @@ void AdsManager::DestroyBanner() {
     if (Settings().useBanner == AdMediation::MAX) MaxHelper::DestroyBanner();
 }
 
-// The banner placeholders and areas of the screens come with the banner placements; until
-// then an ad-free player's banner is all there is to remove.
+engine::RectTransform* AdsManager::BannerParent() {
+    if (!instance) return nullptr;
+    if (!instance->parentTransform && UIManager::instance) instance->parentTransform = UIManager::instance->uiRect;
+    return instance->parentTransform.get();
+}
+
+float AdsManager::BannerShare() {
+    const engine::RectTransform* parent = BannerParent();
+    const float height = parent ? parent->rect().height : 0.0f;
+    return height > 0.0f ? instance->bannerHeight / height : 0.0f;
+}
+
 void AdsManager::UpdateBannerArea() {
     if (!instance || Settings().useBanner == AdMediation::NONE) return;
-    if (IsNotShowAds()) DestroyBanner();
+    const bool adFree = IsNotShowAds();
+    for (AdsBannerObj* placeholder : engine::Object::FindObjectsOfType<AdsBannerObj>(true)) placeholder->SetActive(!adFree);
+    if (BannerParent()) {
+        const float share = BannerShare();
+        const game::BannerPos position = adFree ? game::BannerPos::NONE : BannerPos();
+        // A copy: an area that is destroyed on the way takes itself off the list.
+        const std::vector<engine::ObjectRef<AdsBannerArea>> areas = AdsBannerAreaList;
+        for (const auto& area : areas)
+            if (area) area->SetArea(share, position);
+    }
+    if (adFree) DestroyBanner();
 }
 
 // --- Life cycle and lost connection -----------------------------------------------------------

@@ -23,6 +23,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Toggle;
 }  // namespace engine
 
@@ -31,6 +32,8 @@ struct ImpressionData;
 }
 
 namespace game {
+
+class AdsBannerArea;
 
 // A component of its own object (see Create), kept across scene loads; everything the game
 // calls is static and works, with failure answers, when there is no component.
@@ -53,6 +56,8 @@ public:
     bool testForceBackup = false;
     std::string testDeviceId;
     float bannerHeight = 68.0f;
+    // The UI root the banner's height is measured against; the UI manager's when unset.
+    engine::ObjectRef<engine::RectTransform> parentTransform;
     engine::ObjectRef<engine::Button> interstitialButton;
     engine::ObjectRef<engine::Button> videoRewarded;
     engine::ObjectRef<engine::Toggle> removeAdsToggle;
@@ -78,6 +83,7 @@ public:
     static inline AdType LastAdType = AdType::Inter;
     static inline AdMediation LastMediation = AdMediation::NONE;
     static inline AdsDelegate OnStateChanged;
+    static inline std::vector<engine::ObjectRef<AdsBannerArea>> AdsBannerAreaList;
     static inline bool isCheckingLostConnection = false;
     // The game's debug mode.
     static inline bool IsDebug = false;
@@ -90,7 +96,7 @@ public:
     static inline std::function<engine::NetworkReachability()> reachability = &engine::Reachability::Current;
 
     // Builds what the resource "AdsManager" holds: the manager and its three adapters (ironSource,
-    // MAX, AdMob) on one object kept across scene loads.
+    // MAX, AdMob) on one object kept across scene loads, and the in-scene advert helper.
     static AdsManager& Create();
 
     // Loaded from the resource "AdsSettingsAsset" on first use; std::runtime_error with
@@ -142,6 +148,8 @@ public:
     static void HideBanner();
     static void DestroyBanner();
     static void UpdateBannerArea();
+    // bannerHeight as a share of the UI root's height; 0 without a UI root.
+    static float BannerShare();
 
     static void CheckLostConnection();
     static void TestInterstitial();
@@ -169,7 +177,10 @@ private:
     static engine::Routine InitNetwork(AdMediation mediation, bool asBackup);
     static engine::Routine ShowWarningLostConnection();
     static engine::Routine ShowAdOpenSecondPhase();
+    // parentTransform, taken from the UI manager when unset; null without either.
+    static engine::RectTransform* BannerParent();
     void OnAdsFreeChanged(bool value);
+    void OnUISizeChanged();
 };
 
 }  // namespace game

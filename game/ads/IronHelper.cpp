@@ -24,6 +24,7 @@ void IronHelper::Awake() {
     IsInitReward = false;
     service_ = std::make_unique<sdk::StandInAdNetwork>(std::string(kNetworkName));
     service_->promotion = &SongPromotion::Next;
+    service_->bannerShare = &AdsManager::BannerShare;
 }
 
 void IronHelper::OnDestroy() {

@@ -420,7 +420,7 @@ Routine LoadResource(Outcome<FileExtend::Loaded<T>>& out, std::string name) {
 fs::path FileExtend::FileNameToPath(std::string_view fileName) { return engine::AppPaths::DataFolder() / fileName; }
 
 engine::HttpOptions& FileExtend::TransferLimits() {
-    static engine::HttpOptions limits{DownloadLimitBytes(), kTransferDeadline, {}};
+    static engine::HttpOptions limits{DownloadLimitBytes(), kTransferDeadline, {}, {}};
     return limits;
 }
 

@@ -23,7 +23,8 @@ std::unique_ptr<engine::Clock> MakeClock(GameHost::ClockKind kind) {
 
 }  // namespace
 
-GameHost::GameHost(ClockKind clock, Content content) : app_(MakeClock(clock)) {
+GameHost::GameHost(ClockKind clock, Content content)
+    : services_(content == Content::WholeGame ? std::make_unique<GameServices>() : nullptr), app_(MakeClock(clock)) {
     app_.AddFrameHook(engine::FramePhase::Tweens, [this] {
         tweens_.Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });

@@ -9,6 +9,7 @@
 #include "engine/runtime/Display.h"
 #include "engine/tween/TweenManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameServices.h"
 
 namespace game {
 
@@ -42,7 +43,9 @@ public:
     bool isBooted();
 
 private:
-    // Declared first so it outlives the objects, whose OnDestroy may still kill tweens.
+    // The whole game's outside services; they outlive the objects, which may still log events.
+    std::unique_ptr<GameServices> services_;
+    // Declared before the application so it outlives the objects, whose OnDestroy may still kill tweens.
     engine::TweenManager tweens_;
     engine::Application app_;
     // Goes before the application, so its frame hooks leave a live one.

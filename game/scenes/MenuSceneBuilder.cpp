@@ -28,7 +28,10 @@
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/BattleControls.h"
 #include "game/scenes/PopupMesBuilder.h"
+#include "game/scenes/ServiceHooks.h"
 #include "game/scenes/UiParts.h"
+#include "game/services/AppsflyerHelper.h"
+#include "game/services/GameAnalyticsHelper.h"
 #include "game/ui/ToastBuilder.h"
 #include "game/ui/UILoadGame.h"
 #include "game/ui/UIManager.h"
@@ -183,6 +186,9 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     scene.CreateGameObject("SceneHelper").AddComponent<SceneHelper>();
     scene.CreateGameObject("LoadGameContent").AddComponent<LoadGameContent>();
     scene.CreateGameObject("BattleControls").AddComponent<BattleControls>();
+    scene.CreateGameObject("AppsflyerHelper").AddComponent<AppsflyerHelper>();
+    GameObject& gameAnalytics = scene.CreateGameObject("GameAnalytics");
+    scene.CreateGameObject("GameAnalyticsHelper").AddComponent<GameAnalyticsHelper>(gameAnalytics);
 
     AdsManager::Create();
     AdsManager::pauseSong = [] {
@@ -226,6 +232,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     flow.animCoin.Reset(&coins);
     WireScreens(flow, menu, result);
     WireServices(flow);
+    ServiceHooks::Wire(flow);
     flowObject.SetActive(true);
 }
 

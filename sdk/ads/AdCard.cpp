@@ -5,81 +5,24 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteFactory.h"
 #include "engine/input/Input.h"
-#include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/AdArt.h"
 
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 namespace sdk {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::SpriteFactory;
 using engine::Vector2;
-
-constexpr Color kInk = Color::FromBytes(24, 16, 44);
-constexpr Color kCardColor = Color::FromBytes(44, 28, 80);
-constexpr Color kSoftText = Color::FromBytes(215, 200, 255);
-constexpr Color kBadge = Color::FromBytes(255, 214, 64);
-// The lanes' colours, so the poster reads as this game's.
-constexpr std::array<Color, 4> kLaneColors{Color::FromBytes(194, 75, 153), Color::FromBytes(0, 255, 255),
-                                           Color::FromBytes(18, 250, 5), Color::FromBytes(249, 57, 63)};
-
-// A vertical gradient cut to a rounded rectangle.
-engine::Texture RoundedGradient(int width, int height, float radius, Color from, Color to) {
-    const engine::Texture gradient = SpriteFactory::Gradient(width, height, from, to);
-    const engine::Texture shape = SpriteFactory::RoundedRect(width, height, radius);
-    std::vector<std::uint8_t> pixels = gradient.pixels();
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = shape.pixels()[i];
-    return engine::Texture(width, height, std::move(pixels));
-}
-
-engine::Sprite Rounded(int width, int height, float radius) {
-    return SpriteFactory::ToSprite(SpriteFactory::RoundedRect(width, height, radius));
-}
-
-GameObject& Child(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& object = GameObject::Create(name, parent.transform());
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, std::optional<engine::Sprite> sprite, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
-                    const std::string& text, Color color, Vector2 anchor = {0.5f, 0.5f},
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    GameObject& object = Child(parent, name, anchor, position, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetFont(std::string(engine::FontCache::kBoldFont));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(align);
-    label.SetText(text);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-}  // namespace
+using namespace ad_art;
 
 AdCard& AdCard::Open(Options options, std::function<void()> onWatched, std::function<void()> onClosed) {
     GameObject& root = GameObject::Create(std::string(kObjectName));
@@ -187,10 +130,7 @@ void AdCard::Build() {
     for (int lane = 0; lane < 4; ++lane) {
         GameObject& arrow = Child(poster, "Arrow" + std::to_string(lane), {0.5f, 0.5f}, {-270.0f + 180.0f * lane, 30.0f},
                                   {150.0f, 150.0f});
-        Picture(arrow,
-                SpriteFactory::ToSprite(SpriteFactory::Arrow(150, static_cast<engine::ArrowDirection>(lane),
-                                                             {.fill = kLaneColors[lane], .outline = kInk, .outlineWidth = 6.0f})),
-                Color::white());
+        Picture(arrow, LaneArrow(150, lane), Color::white());
     }
     Label(poster, "Brand", {0.0f, -220.0f}, {800.0f, 70.0f}, 48, "RHYTHM DUEL", Color::white());
 

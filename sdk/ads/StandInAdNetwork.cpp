@@ -14,6 +14,7 @@ StandInAdNetwork::StandInAdNetwork(std::string name)
 
 StandInAdNetwork::~StandInAdNetwork() {
     if (AdCard* open = card_.get()) engine::Object::Destroy(open->gameObject());
+    DestroyBanner();
 }
 
 const AdNetworkBehaviour& StandInAdNetwork::Behaviour() const { return AdNetworkSettings::Current().For(name_); }
@@ -135,15 +136,50 @@ void StandInAdNetwork::Open(Kind kind, const std::string& placement, const AdNet
 }
 
 void StandInAdNetwork::LoadBanner(BannerEdge edge) {
+    DestroyBanner();
+    const int load = bannerLoads_;
+    if (!initialised_) {
+        After(0.0, [load](StandInAdNetwork& self) {
+            if (load == self.bannerLoads_ && self.onBannerLoadFailed)
+                self.onBannerLoadFailed({AdError::kNotInitialised, "The network has not finished initialising"});
+        });
+        return;
+    }
     const AdNetworkBehaviour behaviour = Behaviour();
     engine::Log::Info("[" + name_ + "] LoadBanner " + (edge == BannerEdge::Top ? "top" : "bottom"));
-    After(behaviour.loadSeconds, [fill = behaviour.fill](StandInAdNetwork& self) {
+    After(behaviour.loadSeconds, [load, edge, fill = behaviour.fill](StandInAdNetwork& self) {
+        if (load != self.bannerLoads_) return;
         if (fill == AdFill::NoFill) {
             if (self.onBannerLoadFailed) self.onBannerLoadFailed({AdError::kNoFill, "No fill"});
-        } else if (self.onBannerLoaded) {
-            self.onBannerLoaded();
+            return;
         }
+        self.banner_.Reset(&AdBanner::Create(edge, self.name_, self.promotion ? self.promotion() : AdPromotion{},
+                                             [weak = std::weak_ptr<StandInAdNetwork*>(self.self_)] {
+                                                 const auto network = weak.lock();
+                                                 if (!network || !(*network)->bannerShare) return AdBanner::kDefaultShare;
+                                                 return (*network)->bannerShare();
+                                             }));
+        if (self.onBannerLoaded) self.onBannerLoaded();
     });
+}
+
+void StandInAdNetwork::DisplayBanner() {
+    if (AdBanner* loaded = banner_.get()) loaded->gameObject().SetActive(true);
+}
+
+void StandInAdNetwork::HideBanner() {
+    if (AdBanner* loaded = banner_.get()) loaded->gameObject().SetActive(false);
+}
+
+void StandInAdNetwork::DestroyBanner() {
+    ++bannerLoads_;
+    if (AdBanner* loaded = banner_.get()) engine::Object::Destroy(loaded->gameObject());
+    banner_.Reset();
+}
+
+bool StandInAdNetwork::bannerShown() const {
+    const AdBanner* loaded = banner_.get();
+    return loaded && loaded->gameObject().activeSelf();
 }
 
 void StandInAdNetwork::SetAdaptersDebug(bool enabled) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "sdk/ads/AdBanner.h"
 #include "sdk/ads/AdCard.h"
 #include "sdk/ads/AdKindEvents.h"
 #include "sdk/ads/AdNetworkBehaviour.h"
@@ -23,10 +24,10 @@ namespace sdk {
 class StandInAdNetwork {
 public:
     enum class Kind { Interstitial, Rewarded };
-    enum class BannerEdge { Top, Bottom };
+    using BannerEdge = sdk::BannerEdge;
 
     explicit StandInAdNetwork(std::string name);
-    // Closes an open advert without telling anyone: its owner is going away.
+    // Closes an open advert and removes the banner without telling anyone: its owner is going away.
     ~StandInAdNetwork();
     StandInAdNetwork(const StandInAdNetwork&) = delete;
     StandInAdNetwork& operator=(const StandInAdNetwork&) = delete;
@@ -38,6 +39,8 @@ public:
     AdKindEvents rewarded;
     std::function<void()> onBannerLoaded;
     std::function<void(const AdError&)> onBannerLoadFailed;
+    // The banner's height as a share of the screen's, asked every frame while it shows.
+    AdBanner::Share bannerShare;
     std::function<void(const ImpressionData&)> onImpression;
     // What the next advert card promotes.
     std::function<AdPromotion()> promotion;
@@ -55,11 +58,18 @@ public:
     // The advert on screen, or null.
     AdCard* card() const { return card_.get(); }
 
+    // Loads a banner for the edge with the latency and fill of a load, replacing the banner
+    // and any banner load underway; before the start has completed it fails
+    // (AdError::kNotInitialised). A banner has no show of its own, so "fail" fills it.
     void LoadBanner(BannerEdge edge);
-    void DisplayBanner() { bannerShown_ = true; }
-    void HideBanner() { bannerShown_ = false; }
-    void DestroyBanner() { bannerShown_ = false; }
-    bool bannerShown() const { return bannerShown_; }
+    // Shows or hides the loaded banner; nothing without one.
+    void DisplayBanner();
+    void HideBanner();
+    // Removes the banner and drops a banner load underway.
+    void DestroyBanner();
+    bool bannerShown() const;
+    // The loaded banner, shown or not, or null.
+    AdBanner* banner() const { return banner_.get(); }
 
     // Calls a real SDK takes that change nothing here.
     void SetPaused(bool paused) { paused_ = paused; }
@@ -88,9 +98,11 @@ private:
     Slot interstitial_;
     Slot rewarded_;
     engine::ObjectRef<AdCard> card_;
+    engine::ObjectRef<AdBanner> banner_;
+    // Counts banner loads, so that a completion of a replaced or dropped load is ignored.
+    int bannerLoads_ = 0;
     bool initialising_ = false;
     bool initialised_ = false;
-    bool bannerShown_ = false;
     bool paused_ = false;
 };
 

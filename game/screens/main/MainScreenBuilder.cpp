@@ -16,6 +16,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/ads/AdsBannerArea.h"
 #include "game/screens/main/MainScreenArt.h"
 
 namespace game {
@@ -250,6 +251,8 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
 
     GameObject& root = GameObject::Create("UIMainScreen", canvas.transform());
     Stretch(root);
+    // Everything on the screen moves clear of the banner.
+    root.AddComponent<AdsBannerArea>();
     auto& anim = root.AddComponent<UIAnimation>();
     anim.navigation = UIAnimation::NavigationType::Screen;
     Picture(root, SpriteFactory::ToSprite(SpriteFactory::Gradient(64, 256, Color::FromBytes(34, 20, 66),

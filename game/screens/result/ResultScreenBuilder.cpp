@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "game/ads/AdsBannerArea.h"
 #include "game/screens/result/ResultArt.h"
 
 namespace game {
@@ -235,6 +236,8 @@ void BuildNextSongs(UIGameOver& screen, engine::Transform& win) {
 UIGameOver& ResultScreenBuilder::Build(engine::Transform& parent, const SpriteLookup& sprite) {
     GameObject& root = RootCanvas("ResultCanvas", parent, kSortingOrder);
     GameObject& holder = Stretched("UIGameOver", root.transform());
+    // The screen and its buttons stay clear of the banner.
+    holder.AddComponent<AdsBannerArea>();
     GameObject& screenObject = Stretched("Screen", holder.transform());
     UIAnimation& anim = Animated(screenObject, UIAnimation::NavigationType::Screen, 0.3f);
     screenObject.AddComponent<engine::Image>().SetColor(Color(0.04f, 0.02f, 0.10f, 0.82f));

@@ -10,7 +10,8 @@ namespace {
 TEST(AdsSettingsLoader, TheShippedSettingsLoad) {
     const game::AdsSettings settings = game::AdsSettingsLoader::LoadPackaged();
     EXPECT_EQ(settings.autoRetryMax, 3);
-    EXPECT_EQ(settings.useBanner, game::AdMediation::NONE);
+    EXPECT_EQ(settings.useBanner, game::AdMediation::IRON);
+    EXPECT_EQ(settings.bannerPosition, game::BannerPos::BOTTOM);
 }
 
 TEST(AdsSettingsLoader, AMissingOrBadFieldIsNamedWithItsFile) {

@@ -1,9 +1,10 @@
 // Forgets the advertising state kept for the whole process: the manager's, each adapter's, the
-// stand-in networks' settings, on top of the data's state.
+// in-scene advert helper's, the stand-in networks' settings, on top of the data's state.
 #pragma once
 
 #include "game/ads/AdmobHelper.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdvertyHelper.h"
 #include "game/ads/IronHelper.h"
 #include "game/ads/MaxHelper.h"
 #include "game/ads/SongPromotion.h"
@@ -47,6 +48,7 @@ inline void ForgetAdsState() {
     AdsManager::LastAdType = game::AdType::Inter;
     AdsManager::LastMediation = game::AdMediation::NONE;
     AdsManager::OnStateChanged.Clear();
+    AdsManager::AdsBannerAreaList.clear();
     AdsManager::isCheckingLostConnection = false;
     AdsManager::IsDebug = false;
     AdsManager::isPausedByAd = false;
@@ -71,6 +73,12 @@ inline void ForgetAdsState() {
     game::AdmobHelper::bannerPos = game::BannerPos::BOTTOM;
     game::AdmobHelper::tryLoadBanner = false;
     game::SongPromotion::nextIndex = 0;
+    game::AdvertyHelper::IsHideAdInGame = false;
+    game::AdvertyHelper::OnHideAdInGameChanged.Clear();
+    game::AdvertyHelper::apiKey.clear();
+    game::AdvertyHelper::gameCamera.Reset();
+    game::AdvertyHelper::IsInit = false;
+    game::AdvertyHelper::instance = nullptr;
     sdk::AdNetworkSettings::Install(std::nullopt);
 }
 
