@@ -39,6 +39,20 @@ std::optional<std::int64_t> Milliseconds(const std::string& word) {
     return std::stoll(word);
 }
 
+// "+N" or "-N" followed by m, h or d: minutes, hours or days.
+std::optional<engine::TimeSpan> Shift(const std::string& word) {
+    if (word.size() < 3 || word.size() > 9 || (word[0] != '+' && word[0] != '-')) return std::nullopt;
+    const std::string digits = word.substr(1, word.size() - 2);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const double amount = (word[0] == '-' ? -1.0 : 1.0) * std::stod(digits);
+    switch (word.back()) {
+        case 'm': return engine::TimeSpan::FromMinutes(amount);
+        case 'h': return engine::TimeSpan::FromHours(amount);
+        case 'd': return engine::TimeSpan::FromDays(amount);
+        default: return std::nullopt;
+    }
+}
+
 // The words joined by single blanks.
 std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
     std::string text;
@@ -116,11 +130,16 @@ Scenario Scenario::Parse(const std::string& text, const std::string& label, cons
             if (count != 1) fail("shot takes FILE");
             step.kind = Kind::Shot;
             step.text = words[1];
+        } else if (name == "date") {
+            const auto shift = count == 1 ? Shift(words[1]) : std::nullopt;
+            if (!shift) fail("date takes +N or -N followed by m, h or d (date +1d, date -30m)");
+            step.kind = Kind::Date;
+            step.shift = *shift;
         } else if (name == "dump") {
             if (count != 0) fail("dump takes nothing");
             step.kind = Kind::Dump;
         } else {
-            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump)");
+            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump, date)");
         }
         scenario.steps_.push_back(std::move(step));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/ReplayScript.h"
+#include "engine/platform/TimeSpan.h"
 #include "sdk/ads/AdFill.h"
 
 namespace game {
@@ -21,12 +22,13 @@ public:
 
 // One step a line; '#' starts a comment and blank lines are skipped:
 //   wait MS | until NAME [MS] | click TEXT [near TEXT2] | key NAME
-//   play autoplay | play idle | play script FILE | advert fill|nofill|fail | shot FILE | dump
+//   play autoplay | play idle | play script FILE | advert fill|nofill|fail | shot FILE | dump |
+//   date +N{m|h|d} | date -N{m|h|d}
 // A script FILE is read relative to the scenario's folder when it loads; a shot FILE is
 // written where it says.
 class Scenario {
 public:
-    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump };
+    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump, Date };
     enum class PlayMode { Autoplay, Idle, Script };
 
     static constexpr std::int64_t kDefaultUntilMs = 30000;
@@ -43,6 +45,8 @@ public:
         PlayMode play = PlayMode::Idle;
         std::optional<ReplayScript> script;
         sdk::AdFill fill = sdk::AdFill::Fill;
+        // date: how far the date the game reads moves.
+        engine::TimeSpan shift;
     };
 
     // `label` names the file in errors; `folder` is where script files are found.

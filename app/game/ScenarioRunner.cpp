@@ -17,6 +17,7 @@
 #include "app/game/UiQuery.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Delegate.h"
+#include "engine/platform/WallClock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
@@ -82,6 +83,7 @@ struct ScenarioRunner::State {
     void Key(const std::string& key);
     void Play(const Scenario::Step& step);
     void Shot(const std::string& file);
+    void MoveDate(engine::TimeSpan shift);
     void RequireRunning() {
         if (host.app().hasQuit()) throw StepFailure("the game has quit");
     }
@@ -149,6 +151,9 @@ void ScenarioRunner::State::Run(const Scenario::Step& step) {
         case Scenario::Kind::Shot:
             Shot(step.text);
             break;
+        case Scenario::Kind::Date:
+            MoveDate(step.shift);
+            break;
         case Scenario::Kind::Dump:
             break;
     }
@@ -204,6 +209,14 @@ void ScenarioRunner::State::Shot(const std::string& file) {
         display->SaveScreenshot(file);
     } catch (const std::exception& error) {
         throw StepFailure("cannot save the shot " + file + ": " + error.what());
+    }
+}
+
+void ScenarioRunner::State::MoveDate(engine::TimeSpan shift) {
+    try {
+        engine::WallClock::Move(shift);
+    } catch (const std::out_of_range&) {
+        throw StepFailure("the date would leave the years 0001 to 9999");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/platform/WallClock.h"
+
 namespace engine {
 
 namespace {
@@ -88,7 +90,7 @@ DateTime DateTime::Now() {
     const std::time_t seconds = chr::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime(UnixTicks(now) + local.tm_gmtoff * TimeSpan::kTicksPerSecond);
+    return DateTime(UnixTicks(now) + local.tm_gmtoff * TimeSpan::kTicksPerSecond) + WallClock::Offset();
 }
 
 DateTime DateTime::UtcNow() { return DateTime(UnixTicks(chr::system_clock::now())); }

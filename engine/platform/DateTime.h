@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// Carries no time zone: Now() is the local wall clock, UtcNow() the universal one, and
-// both count ticks the way the save's original runtime does, so stored ticks stay valid.
+// Carries no time zone: Now() is the local wall clock (moved by WallClock's offset), UtcNow()
+// the universal one, and both count ticks the way the save's original runtime does, so stored
+// ticks stay valid.
 class DateTime {
 public:
     // 9999-12-31 23:59:59.9999999.

@@ -38,9 +38,9 @@ void RenderBackend::DrawText(const TextDraw& text) {
         textures.push_back(line.empty() ? nullptr : fonts_.LineTexture(text.font, text.size, line));
         if (textures.back()) width = std::max(width, static_cast<float>(textures.back()->width()));
     }
-    const float skip = static_cast<float>(fonts_.LineSkip(text.font, text.size)) * text.scale;
+    const float skip = static_cast<float>(fonts_.LineSkip(text.font, text.size, text.text)) * text.scale;
     const float height = skip * static_cast<float>(lines.size() - 1) +
-                         static_cast<float>(fonts_.LineHeight(text.font, text.size)) * text.scale;
+                         static_cast<float>(fonts_.LineHeight(text.font, text.size, text.text)) * text.scale;
     width *= text.scale;
 
     const Vector2 anchor = AnchorFraction(text.anchor);

@@ -1,4 +1,4 @@
-// A UI text label: DejaVu text in canvas units, aligned in the element's rectangle, wrapped to its width.
+// A UI text label (DejaVu, Noto CJK where it lacks a script) aligned in its rectangle, wrapped to its width.
 #pragma once
 
 #include <string>

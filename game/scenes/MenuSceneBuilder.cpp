@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Application.h"
+#include "engine/core/AsciiCase.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteFactory.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,9 @@
 #include "game/flow/screenflow/LoadGameContent.h"
 #include "game/flow/screenflow/SceneHelper.h"
 #include "game/gameplay/Song.h"
+#include "game/localization/LocalizedManager.h"
+#include "game/localization/UILocalizedText.h"
+#include "game/screens/daily/DailyLoginBuilder.h"
 #include "game/screens/main/MainScreenBuilder.h"
 #include "game/screens/main/UICoinCounter.h"
 #include "game/screens/result/ResultScreenBuilder.h"
@@ -77,7 +81,7 @@ engine::Toggle& Setting(GameObject& parent, BattleArt& art, const std::string& n
                           engine::SpriteFactory::ToSprite(engine::SpriteFactory::RoundedRect(
                               56, 56, 12.0f, {.fill = Color::FromBytes(60, 220, 140), .outline = Color::FromBytes(20, 90, 60), .outlineWidth = 4.0f})),
                           {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f});
-    Label(object, "Label", kCentre, {30.0f, 0.0f}, {190.0f, 76.0f}, 38, name);
+    UILocalizedText::AddTo(Label(object, "Label", kCentre, {30.0f, 0.0f}, {190.0f, 76.0f}, 38, name), engine::ToLowerAscii(name));
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&background);
     toggle.SetGraphic(&check);
@@ -86,6 +90,27 @@ engine::Toggle& Setting(GameObject& parent, BattleArt& art, const std::string& n
     stored.toggle.Reset(&toggle);
     stored.autoSaveLoad = true;
     return toggle;
+}
+
+// Steps to the next language; it shows the current one's own name beside a globe.
+void LanguageSwitch(GameObject& parent, BattleArt& art, Vector2 at) {
+    GameObject& object = Child(parent, "Language");
+    Rect(object, {0.0f, 0.0f}, at, {320.0f, 80.0f});
+    auto& background = object.AddComponent<engine::Image>();
+    background.SetSprite(art.Sprite("ui/panel"));
+    background.SetColor(Color::FromBytes(70, 60, 110));
+    const Color globe = Color::FromBytes(120, 200, 255);
+    Picture(object, "Globe", engine::SpriteFactory::ToSprite(engine::SpriteFactory::Ring(56, 6.0f, globe)), {0.0f, 0.5f},
+            {44.0f, 0.0f}, {56.0f, 56.0f});
+    Picture(object, "Meridian", engine::SpriteFactory::ToSprite(engine::SpriteFactory::Ring(30, 5.0f, globe)), {0.0f, 0.5f},
+            {44.0f, 0.0f}, {24.0f, 56.0f});
+    Picture(object, "Equator", engine::SpriteFactory::ToSprite(engine::SpriteFactory::RoundedRect(
+                                   56, 6, 3.0f, {.fill = globe})),
+            {0.0f, 0.5f}, {44.0f, 0.0f}, {56.0f, 6.0f});
+    LocalizedManager::currentName.Reset(&Label(object, "Label", kCentre, {40.0f, 0.0f}, {230.0f, 76.0f}, 32, "English"));
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&background);
+    button.onClick().AddListener(&button, [] { LocalizedManager::NextLanguage(1); });
 }
 
 UIAnimation& BuildSplash(GameObject& canvas, BattleArt& art) {
@@ -121,6 +146,7 @@ UIAnimation& BuildMenuTop(UIMainScreen& menu, BattleArt& art, engine::Toggle*& m
     // Along the bottom, below the song list, clear of the title.
     music = &Setting(screen, art, "Music", {0.0f, 0.0f}, {170.0f, 70.0f});
     sound = &Setting(screen, art, "Sound", {0.0f, 0.0f}, {450.0f, 70.0f});
+    LanguageSwitch(screen, art, {780.0f, 70.0f});
     // In the tabs' row, right of them. The panel's animation shows it at its parent's place,
     // so a holder carries the position.
     GameObject& corner = Child(screen, "CoinCorner");
@@ -200,6 +226,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(kCanvasOrder);
     canvasObject.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
     auto& ui = scene.CreateGameObject("UIManager").AddComponent<UIManager>();
+    // Before the screens, so their labels find it; it loads the language when first started.
+    scene.CreateGameObject("LocalizedManager").AddComponent<LocalizedManager>();
     ui.uiRect.Reset(&engine::RectTransform::Of(canvasObject));
 
     // The screens' root canvases sort against the menu canvas: main screen below it, so the
@@ -211,6 +239,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     engine::Toggle* musicToggle = nullptr;
     engine::Toggle* soundToggle = nullptr;
     UIAnimation& coins = BuildMenuTop(menu, art, musicToggle, soundToggle);
+    // In the coin total's row, left of it.
+    DailyLoginBuilder::BuildButton(menu.gameObject(), DailyLoginBuilder::Build(screens), {-385.0f, -260.0f});
 
     UIAnimation& splash = BuildSplash(canvasObject, art);
     BuildLoading(canvasObject, art);

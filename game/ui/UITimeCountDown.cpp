@@ -93,7 +93,9 @@ void UITimeCountDown::SetCountDownStatusOnTime(const std::string& text) {
 std::string UITimeCountDown::RemainingText(engine::TimeSpan remaining) {
     if (remaining.Ticks() <= 0) return {};
     const std::string minutesSeconds = TwoDigits(remaining.Minutes()) + ":" + TwoDigits(remaining.Seconds());
-    return remaining.TotalHours() >= 1.0 ? TwoDigits(remaining.Hours()) + ":" + minutesSeconds : minutesSeconds;
+    // Whole hours, days included: a claim before 07:00 or a clock set back leaves more than a day.
+    const auto hours = static_cast<int>(remaining.Ticks() / engine::TimeSpan::kTicksPerHour);
+    return hours >= 1 ? TwoDigits(hours) + ":" + minutesSeconds : minutesSeconds;
 }
 
 void UITimeCountDown::SetLabel(const std::string& text, bool visible) {

@@ -44,7 +44,8 @@ public:
     static std::string CountDownStatusOnTime();
     static void SetCountDownStatusOnTime(const std::string& text);
 
-    // "mm:ss", or "hh:mm:ss" from one hour on; empty once the time has passed.
+    // "mm:ss", or "hh:mm:ss" from one hour on (hh counts every hour left, 25 for a day and one
+    // hour); empty once the time has passed.
     static std::string RemainingText(engine::TimeSpan remaining);
     void UpdateStatus();
 

@@ -1,6 +1,7 @@
 // Runs the real game binary on the scenario files, as a user or CI would, and reads the JSON it prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -84,6 +85,8 @@ protected:
 
     testing_support::TempDir dir_;
     ScopedVariable dataFolder_{"GAME_DATA_DIR", dir_.path().string()};
+    // Steps click by the English labels, whatever the desktop's language.
+    ScopedVariable locale_{"LC_ALL", "C"};
 };
 
 TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoins) {
@@ -117,6 +120,22 @@ TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
     const json user = SaveOf(dir_.path())["user"];
     EXPECT_EQ(user["coin"], coins);
     EXPECT_EQ(user["totalWin"], 1);
+
+    // The event log holds the song's start, then its advert at the result, then its win.
+    std::vector<std::string> events;
+    std::istringstream log(testing_support::ReadFile(dir_.path() / "analytics.jsonl"));
+    for (std::string line; std::getline(log, line);) {
+        const json event = json::parse(line);
+        if (event["service"] == "firebase" && event["kind"] == "event") events.push_back(event["name"]);
+    }
+    const auto at = [&](const std::string& name) { return std::find(events.begin(), events.end(), name) - events.begin(); };
+    const auto count = static_cast<std::ptrdiff_t>(events.size());
+    ASSERT_LT(at("start_session"), count) << testing::PrintToString(events);
+    EXPECT_LT(at("start_session"), at("level_start"));
+    EXPECT_LT(at("level_start"), at("ad_inter_show")) << "the result asks for an interstitial";
+    EXPECT_LT(at("ad_inter_show"), at("ad_inter_shownotavailable")) << "which does not fill";
+    EXPECT_LT(at("level_start"), at("level_passed"));
+    EXPECT_LT(at("level_passed"), count);
 
     const Outcome restart = Run(Fixture("first_launch.txt"));
     ASSERT_EQ(restart.status, 0) << restart.err;
@@ -272,6 +291,64 @@ TEST_F(GameScenarioTest, ASingleBattlesOptionsAreRefusedWithAScenario) {
         {GameBinary().string(), "--headless", "--scenario", Fixture("battle_dump.txt").string(), "--autoplay"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--autoplay plays a single battle and cannot be used with --scenario"), std::string::npos) << run.err;
+}
+
+// The daily calendar keeps its days in the preferences and pays into the save.
+class DailyLoginScenarioTest : public GameScenarioTest {
+protected:
+    json StoredInts() const {
+        return json::parse(testing_support::ReadFile(dir_.path() / "preferences.json"))["ints"];
+    }
+    static bool Told(const json& dump, const std::string& message) {
+        for (const json& toast : dump["toasts"])
+            if (toast["message"] == message) return true;
+        return false;
+    }
+};
+
+TEST_F(DailyLoginScenarioTest, DayOneOnTheFirstLaunchOnceADayThenDayTwo) {
+    const Outcome run = Run(Fixture("daily_login.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_EQ(run.lines[0]["coins"], 100) << run.lines[0].dump();
+    EXPECT_FALSE(Has(run.lines[0]["screens"], "PopupDailyLogin")) << "a claim closes the popup";
+
+    const json& again = run.lines[1];
+    EXPECT_TRUE(Told(again, "See you tomorrow and claim!")) << again["toasts"].dump();
+    EXPECT_EQ(again["coins"], 100);
+    EXPECT_FALSE(Has(again["buttons"], "X2 VALUE")) << again.dump();
+
+    EXPECT_TRUE(Has(run.lines[2]["buttons"], "DAY 2")) << "day 2 can be tapped: " << run.lines[2].dump();
+    EXPECT_TRUE(Has(run.lines[2]["buttons"], "X2 VALUE"));
+    EXPECT_EQ(run.lines[3]["coins"], 250);
+    EXPECT_EQ(SaveOf(dir_.path())["user"]["coin"], 250);
+    const json stored = StoredInts();
+    EXPECT_EQ(stored["Day 1"], 2) << stored.dump();
+    EXPECT_EQ(stored["Day 2"], 2);
+    EXPECT_EQ(stored["lastClaimIndex"], 2);
+}
+
+TEST_F(DailyLoginScenarioTest, AWatchedAdvertDoublesTheDay) {
+    const Outcome run = Run(Fixture("daily_doubled.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0]["coins"], 200) << run.lines[0].dump();
+    EXPECT_EQ(SaveOf(dir_.path())["user"]["coin"], 200);
+}
+
+TEST_F(DailyLoginScenarioTest, NoAdvertPaysNothingAndLeavesTheDayClaimable) {
+    const Outcome run = Run(Fixture("daily_doubled_nofill.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const json& refused = run.lines[0];
+    EXPECT_EQ(refused["coins"], 0);
+    EXPECT_TRUE(Has(refused["screens"], "PopupDailyLogin")) << refused.dump();
+    EXPECT_TRUE(Has(refused["buttons"], "X2 VALUE")) << refused.dump();
+    bool told = false;
+    for (const json& toast : refused["toasts"])
+        told = told || toast["message"].get<std::string>().find("not ready") != std::string::npos;
+    EXPECT_TRUE(told) << refused["toasts"].dump();
+    EXPECT_EQ(run.lines[1]["coins"], 100) << "the plain claim still pays the day";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/AdsBannerArea.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenArt.h"
 
 namespace game {
@@ -174,12 +175,14 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     GameObject& controls = Child(object, "PlayControls", actionCentre, actionSize);
     card.panel_ButtonPlay.Reset(&controls);
     card.buttonPlay.Reset(&MakeButton(controls, "PlayButton", {}, actionSize, Color::FromBytes(60, 190, 110), "PLAY", 44));
+    UILocalizedText::AddToLabelOf(*card.buttonPlay, "play");
     card.buttonUnlockWithCoin.Reset(
         &MakeButton(object, "UnlockWithCoins", actionCentre, actionSize, Color::FromBytes(235, 170, 40), "", 32));
     card.songPrice.Reset(&Label(card.buttonUnlockWithCoin->gameObject(), "Text", {}, actionSize, 32,
                                 engine::TextAnchor::MiddleCenter));
     card.buttonPlayWithAds.Reset(&MakeButton(object, "UnlockWithAdvert", actionCentre, actionSize,
                                              Color::FromBytes(200, 80, 160), "UNLOCK AD", 26));
+    UILocalizedText::AddToLabelOf(*card.buttonPlayWithAds, "unlock_ad");
 
     const engine::Sprite pipOn = SpriteFactory::ToSprite(
         SpriteFactory::RoundedRect(28, 28, 8.0f, {.fill = Color::FromBytes(120, 230, 255), .outline = kShade, .outlineWidth = 3}));
@@ -204,10 +207,12 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     card.buttonPreviousDifficulty.Reset(&MakeButton(object, "PreviousDifficulty", {left + arrowSize.x / 2, selectorY},
                                                     arrowSize, chipFill, "<", 36));
     const char* titles[] = {"EASY", "NORMAL", "HARD"};
+    const char* titleKeys[] = {"easy", "normal", "hard"};
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = left + arrowSize.x + gap + chipSize.x / 2 + static_cast<float>(i) * (chipSize.x + gap);
         card.difficultyButtons[i].Reset(
             &MakeButton(object, std::string(titles[i]), {x, selectorY}, chipSize, chipFill, titles[i], 24));
+        UILocalizedText::AddToLabelOf(*card.difficultyButtons[i], titleKeys[i]);
     }
     card.buttonNextDifficulty.Reset(
         &MakeButton(object, "NextDifficulty", {right - arrowSize.x / 2, selectorY}, arrowSize, chipFill, ">", 36));
@@ -227,7 +232,8 @@ UIPanelNewSong& NewSongPopup(GameObject& root, const MainScreenBuilder::SpriteLo
     const Vector2 size{860, 980};
     GameObject& panel = Child(object, "Panel", {}, size);
     Picture(panel, Panel(size, 50.0f, Color::FromBytes(46, 34, 82, 250), kRim, 6.0f));
-    Label(panel, "Title", {0, 400}, {760, 80}, 56, engine::TextAnchor::MiddleCenter, "NEW SONG!");
+    UILocalizedText::AddTo(Label(panel, "Title", {0, 400}, {760, 80}, 56, engine::TextAnchor::MiddleCenter, "NEW SONG!"),
+                           "new_song");
     GameObject& cover = Child(panel, "Cover", {0, 90}, {520, 460});
     popup.imgCover.Reset(&Picture(cover, Panel({520, 460}, 40.0f, Color::FromBytes(70, 50, 130), kRim)));
     GameObject& avatar = Child(cover, "Avatar", {}, {380, 380});
@@ -236,6 +242,7 @@ UIPanelNewSong& NewSongPopup(GameObject& root, const MainScreenBuilder::SpriteLo
     popup.songName.Reset(&Label(panel, "SongName", {0, -200}, {760, 70}, 50, engine::TextAnchor::MiddleCenter));
     popup.buttonPlayWithAds.Reset(&MakeButton(panel, "PlayWithAdvert", {0, -340}, {520, 120},
                                               Color::FromBytes(200, 80, 160), "PLAY FREE (AD)", 40));
+    UILocalizedText::AddToLabelOf(*popup.buttonPlayWithAds, "play_free_ad");
     popup.buttonClose.Reset(
         &MakeButton(panel, "Close", {size.x / 2 - 60, size.y / 2 - 60}, {84, 84}, Color::FromBytes(90, 70, 150), "X", 40));
     return popup;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "game/ads/AdsBannerArea.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/result/ResultArt.h"
 
 namespace game {
@@ -122,27 +123,29 @@ GameObject& RootCanvas(const std::string& name, engine::Transform& parent, int s
 
 // The score, the new-best badge, the counts per rating and the best combo, on both layouts.
 void BuildRunStats(UIGameOver& screen, engine::Transform& parent, const ResultScreenBuilder::SpriteLookup& sprite) {
-    Label("ScoreCaption", parent, {0.0f, 300.0f}, {600.0f, 50.0f}, 36, "SCORE", Color::FromBytes(200, 190, 240));
+    UILocalizedText::AddTo(Label("ScoreCaption", parent, {0.0f, 300.0f}, {600.0f, 50.0f}, 36, "SCORE", Color::FromBytes(200, 190, 240)),
+                           "score");
     screen.txtScore.Reset(&Label("Score", parent, {0.0f, 235.0f}, {600.0f, 90.0f}, 80, "0"));
     GameObject& badge = Element("NewBest", parent, {330.0f, 250.0f}, {230.0f, 70.0f});
     badge.AddComponent<engine::Image>().SetSprite(
         Rounded({230.0f, 70.0f}, 30.0f, Color::FromBytes(235, 70, 120), Color::FromBytes(255, 220, 235), 4.0f));
     badge.transform().SetLocalRotation(-8.0f);
-    Label("Text", badge.transform(), {}, {230.0f, 70.0f}, 34, "NEW BEST!");
+    UILocalizedText::AddTo(Label("Text", badge.transform(), {}, {230.0f, 70.0f}, 34, "NEW BEST!"), "new_best");
     screen.newBestObject.Reset(&badge);
 
     struct Count {
         const char* name;
         const char* icon;
         const char* word;
+        const char* key;
         Color color;
         engine::ObjectRef<engine::Text> UIGameOver::*label;
     };
     const std::vector<Count> counts{
-        {"Sick", "ratings/sick", "SICK", Color::FromBytes(120, 255, 255), &UIGameOver::txtSick},
-        {"Good", "ratings/good", "GOOD", Color::FromBytes(190, 255, 120), &UIGameOver::txtGood},
-        {"Bad", "ratings/bad", "BAD", Color::FromBytes(255, 210, 120), &UIGameOver::txtBad},
-        {"Miss", "ratings/shit", "MISS", Color::FromBytes(200, 190, 230), &UIGameOver::txtMiss},
+        {"Sick", "ratings/sick", "SICK", "sick", Color::FromBytes(120, 255, 255), &UIGameOver::txtSick},
+        {"Good", "ratings/good", "GOOD", "good", Color::FromBytes(190, 255, 120), &UIGameOver::txtGood},
+        {"Bad", "ratings/bad", "BAD", "bad", Color::FromBytes(255, 210, 120), &UIGameOver::txtBad},
+        {"Miss", "ratings/shit", "MISS", "miss", Color::FromBytes(200, 190, 230), &UIGameOver::txtMiss},
     };
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const Count& c = counts[i];
@@ -153,11 +156,13 @@ void BuildRunStats(UIGameOver& screen, engine::Transform& parent, const ResultSc
         if (auto icon = Lookup(sprite, c.icon)) {
             Picture("Icon", cell.transform(), {0.0f, 32.0f}, {150.0f, 62.0f}, std::move(icon)).SetPreserveAspect(true);
         } else {
-            Label("Icon", cell.transform(), {0.0f, 32.0f}, {190.0f, 60.0f}, 40, c.word, c.color);
+            UILocalizedText::AddTo(Label("Icon", cell.transform(), {0.0f, 32.0f}, {190.0f, 60.0f}, 40, c.word, c.color), c.key);
         }
         (screen.*c.label).Reset(&Label("Value", cell.transform(), {0.0f, -38.0f}, {190.0f, 60.0f}, 48, "0"));
     }
-    Label("ComboCaption", parent, {-90.0f, -30.0f}, {360.0f, 56.0f}, 40, "MAX COMBO", Color::FromBytes(200, 190, 240));
+    UILocalizedText::AddTo(
+        Label("ComboCaption", parent, {-90.0f, -30.0f}, {360.0f, 56.0f}, 40, "MAX COMBO", Color::FromBytes(200, 190, 240)),
+        "max_combo");
     screen.txtCombo.Reset(&Label("Combo", parent, {150.0f, -30.0f}, {200.0f, 56.0f}, 48, "0"));
 }
 
@@ -200,7 +205,7 @@ void BuildRoulette(UIGameOver& screen, engine::Transform& win) {
 
     engine::Button& multiply =
         MakeButton("MultiplyButton", group.transform(), {0.0f, -150.0f}, {520.0f, 140.0f}, Color::FromBytes(60, 190, 110), "", 0);
-    Label("Text", multiply.transform(), {0.0f, 28.0f}, {500.0f, 60.0f}, 46, "WATCH AD");
+    UILocalizedText::AddTo(Label("Text", multiply.transform(), {0.0f, 28.0f}, {500.0f, 60.0f}, 46, "WATCH AD"), "watch_ad");
     screen.txtScaleCoin.Reset(&Label("Coins", multiply.transform(), {0.0f, -30.0f}, {500.0f, 60.0f}, 48, "+0", kGold));
     screen.scaleRewadButton.Reset(&multiply);
     engine::Button& claim =
@@ -213,7 +218,9 @@ void BuildNextSongs(UIGameOver& screen, engine::Transform& win) {
     GameObject& animated = Stretched("NextSongs", win);
     screen.animNextSongs.Reset(&Animated(animated, UIAnimation::NavigationType::None, 0.25f));
     GameObject& panel = Element("Body", animated.transform(), {0.0f, -450.0f}, {960.0f, 560.0f});
-    Label("Title", panel.transform(), {0.0f, 240.0f}, {800.0f, 60.0f}, 44, "TRY A NEW SONG", Color::FromBytes(200, 190, 240));
+    UILocalizedText::AddTo(
+        Label("Title", panel.transform(), {0.0f, 240.0f}, {800.0f, 60.0f}, 44, "TRY A NEW SONG", Color::FromBytes(200, 190, 240)),
+        "try_new_song");
     for (int i = 0; i < ResultScreenBuilder::kNextSongCards; ++i) {
         GameObject& cardObject = Element("NextSong" + std::to_string(i), panel.transform(),
                                          {0.0f, 130.0f - 140.0f * static_cast<float>(i)}, {880.0f, 124.0f});
@@ -225,10 +232,12 @@ void BuildNextSongs(UIGameOver& screen, engine::Transform& win) {
             &Label("BundleName", cardObject.transform(), {-160.0f, -28.0f}, {520.0f, 40.0f}, 28, "", Color::FromBytes(200, 190, 240)));
         card.playWithAdsButton.Reset(&MakeButton("PlayWithAdsButton", cardObject.transform(), {270.0f, 0.0f},
                                                  {300.0f, 92.0f}, Color::FromBytes(60, 190, 110), "UNLOCK", 38));
+        UILocalizedText::AddToLabelOf(*card.playWithAdsButton, "unlock");
         screen.nextSongitems.emplace_back(&card);
     }
     screen.winbackButton.Reset(&MakeButton("HomeButton", win, {0.0f, -800.0f}, {360.0f, 110.0f},
                                            Color::FromBytes(230, 80, 110), "HOME", 46));
+    UILocalizedText::AddToLabelOf(*screen.winbackButton, "home");
 }
 
 }  // namespace
@@ -258,7 +267,7 @@ UIGameOver& ResultScreenBuilder::Build(engine::Transform& parent, const SpriteLo
     GameObject& winObject = Stretched("WinLayout", screen);
     result.animWin.Reset(&Animated(winObject, UIAnimation::NavigationType::None, 0.25f));
     engine::Transform& win = winObject.transform();
-    Label("Title", win, {0.0f, 640.0f}, {900.0f, 80.0f}, 60, "SONG CLEARED!", kGold);
+    UILocalizedText::AddTo(Label("Title", win, {0.0f, 640.0f}, {900.0f, 80.0f}, 60, "SONG CLEARED!", kGold), "song_cleared");
     GameObject& stars = Element("Stars", win, {0.0f, 490.0f}, {600.0f, 160.0f});
     auto& bar = stars.AddComponent<UIStageBarView>();
     bar._stageActiveSprite = engine::SpriteFactory::ToSprite(ResultArt::Star(150, kGold, Color::FromBytes(255, 245, 200)));
@@ -281,12 +290,17 @@ UIGameOver& ResultScreenBuilder::Build(engine::Transform& parent, const SpriteLo
     GameObject& loseObject = Stretched("LoseLayout", screen);
     result.animLose.Reset(&Animated(loseObject, UIAnimation::NavigationType::None, 0.25f));
     engine::Transform& lose = loseObject.transform();
-    Label("Title", lose, {0.0f, 600.0f}, {900.0f, 90.0f}, 68, "SONG FAILED", Color::FromBytes(255, 110, 130));
-    Label("Hint", lose, {0.0f, 480.0f}, {900.0f, 60.0f}, 38, "Keep your health above half to win", Color::FromBytes(200, 190, 240));
+    UILocalizedText::AddTo(Label("Title", lose, {0.0f, 600.0f}, {900.0f, 90.0f}, 68, "SONG FAILED", Color::FromBytes(255, 110, 130)),
+                           "song_failed");
+    UILocalizedText::AddTo(Label("Hint", lose, {0.0f, 480.0f}, {900.0f, 60.0f}, 38, "Keep your health above half to win",
+                                 Color::FromBytes(200, 190, 240)),
+                           "lose_hint");
     result.restartButton.Reset(&MakeButton("RetryButton", lose, {0.0f, -330.0f}, {460.0f, 140.0f},
                                            Color::FromBytes(60, 190, 110), "RETRY", 54));
+    UILocalizedText::AddToLabelOf(*result.restartButton, "retry");
     result.loseBackButton.Reset(&MakeButton("HomeButton", lose, {0.0f, -500.0f}, {360.0f, 110.0f},
                                             Color::FromBytes(230, 80, 110), "HOME", 46));
+    UILocalizedText::AddToLabelOf(*result.loseBackButton, "home");
 
     anim.hideAtStart = true;
     holder.SetActive(true);
@@ -323,8 +337,10 @@ PopupReward& ResultScreenBuilder::BuildPopupReward(engine::Transform& parent, co
     popup.rewardCanvas.Reset(&canvas);
     popup.claimButton.Reset(&MakeButton("ClaimButton", box, {0.0f, -340.0f}, {420.0f, 130.0f},
                                         Color::FromBytes(60, 190, 110), "CLAIM", 54));
+    UILocalizedText::AddToLabelOf(*popup.claimButton, "claim");
     popup.selectButton.Reset(&MakeButton("SelectButton", box, {0.0f, -340.0f}, {420.0f, 130.0f},
                                          Color::FromBytes(90, 150, 255), "SELECT", 54));
+    UILocalizedText::AddToLabelOf(*popup.selectButton, "select");
     popup.coinSpriteDefault = engine::SpriteFactory::ToSprite(engine::SpriteFactory::Circle(
         200, {.fill = kGold, .outline = Color::FromBytes(200, 130, 20), .outlineWidth = 16.0f}));
     holder.SetActive(true);

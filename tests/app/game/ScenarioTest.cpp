@@ -30,10 +30,13 @@ TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
                                     "play script moves.txt\n"
                                     "advert nofill\n"
                                     "shot out.png\n"
-                                    "dump\n",
+                                    "dump\n"
+                                    "date +1d\n"
+                                    "date -90m\n"
+                                    "date +25h\n",
                                     dir.path());
     const auto& steps = scenario.steps();
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].kind, Scenario::Kind::Wait);
     EXPECT_EQ(steps[0].ms, 500);
     EXPECT_EQ(steps[0].line, 2);
@@ -54,12 +57,18 @@ TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
     EXPECT_EQ(steps[9].fill, sdk::AdFill::NoFill);
     EXPECT_EQ(steps[10].text, "out.png");
     EXPECT_EQ(steps[11].kind, Scenario::Kind::Dump);
+    EXPECT_EQ(steps[12].kind, Scenario::Kind::Date);
+    EXPECT_EQ(steps[12].shift, engine::TimeSpan::FromDays(1));
+    EXPECT_EQ(steps[13].shift, -engine::TimeSpan::FromMinutes(90));
+    EXPECT_EQ(steps[14].shift, engine::TimeSpan::FromHours(25));
 }
 
 struct BadLine {
     const char* text;
     const char* error;
 };
+
+constexpr const char* kDateUsage = "date takes +N or -N followed by m, h or d (date +1d, date -30m)";
 
 class ScenarioRefuses : public ::testing::TestWithParam<BadLine> {};
 
@@ -91,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"advert", "advert takes fill, nofill or fail"},
                       BadLine{"advert no-fill", "advert takes fill, nofill or fail"}, BadLine{"shot", "shot takes FILE"},
                       BadLine{"shot a.png b.png", "shot takes FILE"}, BadLine{"dump now", "dump takes nothing"},
-                      BadLine{"Wait 100", "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump)"}));
+                      BadLine{"date", kDateUsage}, BadLine{"date 1d", kDateUsage}, BadLine{"date +1w", kDateUsage},
+                      BadLine{"date +d", kDateUsage}, BadLine{"date +1.5h", kDateUsage},
+                      BadLine{"date +1d +2h", kDateUsage},
+                      BadLine{"Wait 100",
+                              "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump, date)"}));
 
 TEST(Scenario, ABadReplayScriptIsRefusedWithBothLines) {
     testing_support::TempDir dir;

@@ -53,6 +53,68 @@ TEST(FontCache, MissingFontNamesTheFoldersAndThePackage) {
     }
 }
 
+TEST(FontCache, AMissingFallbackNamesItsPackage) {
+    HeadlessBackend backend({8, 8});
+    EXPECT_EQ(backend.fonts().FindFont(FontCache::kBoldFallbackFont).filename(), "NotoSansCJK-Bold.ttc");
+    try {
+        backend.fonts().FindFont("NotoSansCJK-Thin.ttc");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"NotoSansCJK-Thin.ttc\" not found"), std::string::npos) << message;
+        EXPECT_NE(message.find("fonts-noto-cjk"), std::string::npos) << message;
+    }
+}
+
+// Every script of the game's languages is drawn without a missing-glyph box, in DejaVu where it
+// has the glyphs (Latin with Vietnamese marks, Cyrillic) and Noto CJK for the rest.
+TEST(FontCache, EachLineIsDrawnInAFontThatHasAllItsGlyphs) {
+    HeadlessBackend backend({8, 8});
+    FontCache& fonts = backend.fonts();
+    struct Case {
+        std::string font;
+        const char* line;
+        std::string_view drawnWith;
+    };
+    const std::string regular(FontCache::kRegularFont);
+    const std::string bold(FontCache::kBoldFont);
+    const Case cases[] = {
+        {bold, "PLAY", FontCache::kBoldFont},
+        {bold, "Ti\u1EBFng Vi\u1EC7t", FontCache::kBoldFont},
+        {bold, "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", FontCache::kBoldFont},
+        {bold, "\u65E5\u672C\u8A9E", FontCache::kBoldFallbackFont},
+        {bold, "\uD55C\uAD6D\uC5B4", FontCache::kBoldFallbackFont},
+        {bold, "\u4E2D\u56FD 500", FontCache::kBoldFallbackFont},
+        {regular, "\u4E2D\u570B", FontCache::kRegularFallbackFont},
+        {regular, "\u3072\u3089\u304C\u306A", FontCache::kRegularFallbackFont},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fonts.FontForLine(c.font, 30, c.line), c.drawnWith) << c.line;
+        EXPECT_TRUE(fonts.MissingGlyphs(c.font, 30, c.line).empty()) << c.line;
+        EXPECT_GT(fonts.Rasterize(c.font, 30, c.line).width(), 0) << c.line;
+    }
+    // No font has this private-use point: the line stays with the font asked for, and says so.
+    EXPECT_EQ(fonts.FontForLine(bold, 30, "A\uE000"), FontCache::kBoldFont);
+    EXPECT_EQ(fonts.MissingGlyphs(bold, 30, "ok\nA\uE000"), U"\uE000");
+}
+
+// Noto CJK's own line is taller than DejaVu's: its lines are drawn at the size whose line is no
+// taller, so a label laid out for DejaVu keeps its box in every script.
+TEST(FontCache, AFallbackLineIsNoTallerThanTheFontsOwn) {
+    HeadlessBackend backend({8, 8});
+    FontCache& fonts = backend.fonts();
+    for (const int size : {12, 24, 40, 76}) {
+        const int dejaVu = fonts.LineHeight(FontCache::kBoldFont, size, "HOME");
+        const int noto = fonts.LineHeight(FontCache::kBoldFont, size, "\u4E3B\u9875");
+        EXPECT_LE(noto, dejaVu) << size;
+        EXPECT_GE(noto, dejaVu - 2) << size;
+        EXPECT_EQ(fonts.Rasterize(FontCache::kBoldFont, size, "\u4E3B\u9875").height(), noto) << size;
+        EXPECT_EQ(fonts.Measure(FontCache::kBoldFont, size, "HOME\n\u4E3B\u9875").y,
+                  static_cast<float>(fonts.LineSkip(FontCache::kBoldFont, size, "HOME\n\u4E3B\u9875") + dejaVu))
+            << size;
+    }
+}
+
 TEST(FontCache, NamesThatCouldLeaveTheFoldersAreRefused) {
     HeadlessBackend backend({8, 8});
     for (const char* name : {"", "../DejaVuSans", "dejavu/DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans",

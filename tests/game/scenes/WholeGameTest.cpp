@@ -30,6 +30,7 @@
 #include "tests/game/support/AdsState.h"
 #include "tests/game/support/AudioState.h"
 #include "tests/game/support/ForgottenState.h"
+#include "tests/game/support/LocalizationState.h"
 #include "tests/game/support/ScreenFlowState.h"
 #include "tests/game/support/UiState.h"
 #include "tests/support/TempDir.h"
@@ -45,6 +46,7 @@ void ForgetWholeGame() {
     testing_support::ForgetUiState();
     testing_support::ForgetAdsState();
     testing_support::ForgetAudioState();
+    testing_support::ForgetLocalizationState();
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
 #include "game/core/FileExtend.h"
 
 namespace testing_support {
@@ -13,6 +14,7 @@ inline void ForgetCoreState() {
     game::FileExtend::network.clear();
     game::FileExtend::loadError.clear();
     engine::Preferences::Reset();
+    engine::WallClock::Reset();
 }
 
 }  // namespace testing_support

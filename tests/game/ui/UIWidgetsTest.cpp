@@ -47,7 +47,7 @@ private:
     testing_support::TempDir data_;
 };
 
-TEST(UITimeCountDownText, RemainingTimeShowsHoursOnlyFromOneHour) {
+TEST(UITimeCountDownText, RemainingTimeShowsEveryHourLeftFromOneHour) {
     struct Case {
         TimeSpan left;
         const char* text;
@@ -56,7 +56,7 @@ TEST(UITimeCountDownText, RemainingTimeShowsHoursOnlyFromOneHour) {
         {TimeSpan::FromMinutes(65), "01:05:00"},
         {TimeSpan::FromSeconds(59), "00:59"},
         {TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59), "59:59"},
-        {TimeSpan::FromHours(25), "01:00:00"},
+        {TimeSpan::FromHours(25), "25:00:00"},
         {TimeSpan(), ""},
         {TimeSpan::FromSeconds(-3), ""},
     };
