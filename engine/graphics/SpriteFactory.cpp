@@ -1,4 +1,4 @@
-// Generated art without files: rounded rectangles, circles, rings, arrows and gradients.
+// Generated art without files: rounded rectangles, circles, rings, arrows, gears and gradients.
 #include "engine/graphics/SpriteFactory.h"
 
 #include <algorithm>
@@ -136,6 +136,28 @@ Texture SpriteFactory::Arrow(int size, ArrowDirection direction, const ShapeStyl
     return Shade(
         size, size,
         [&](Vector2 p) { return PolygonDistance(IntoUpFrame(p / side, direction) * side, outline); }, style);
+}
+
+Texture SpriteFactory::Gear(int diameter, int teeth, const ShapeStyle& style) {
+    RequireSize(diameter, diameter);
+    if (teeth < 3) throw std::invalid_argument("[SpriteFactory] A gear needs at least 3 teeth, got " + std::to_string(teeth));
+    const float radius = static_cast<float>(diameter) * 0.5f;
+    const float wheel = radius * 0.72f;
+    const float hole = radius * 0.3f;
+    const Vector2 toothHalf{radius * 0.2f, radius * 0.17f};
+    const float step = 2.0f * Mathf::PI / static_cast<float>(teeth);
+    return Shade(
+        diameter, diameter,
+        [=](Vector2 p) {
+            const Vector2 q = p - Vector2{radius, radius};
+            const float r = q.magnitude();
+            // Into the frame of the nearest tooth, x pointing out along it.
+            const float angle = std::round(std::atan2(q.y, q.x) / step) * step;
+            const Vector2 local{q.x * std::cos(angle) + q.y * std::sin(angle), q.y * std::cos(angle) - q.x * std::sin(angle)};
+            const float tooth = RoundedBoxDistance(local, {radius - toothHalf.x, 0.0f}, toothHalf, radius * 0.05f);
+            return std::max(std::min(r - wheel, tooth), hole - r);
+        },
+        style);
 }
 
 Texture SpriteFactory::Gradient(int width, int height, Color from, Color to, GradientDirection direction) {

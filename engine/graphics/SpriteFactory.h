@@ -1,4 +1,4 @@
-// Generated art without files: rounded rectangles, circles, rings, arrows and gradients.
+// Generated art without files: rounded rectangles, circles, rings, arrows, gears and gradients.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -31,6 +31,8 @@ public:
     static Texture Ring(int diameter, float thickness, Color color = Color::white());
     // A square arrow: a triangular head and a shaft, pointing along `direction`.
     static Texture Arrow(int size, ArrowDirection direction, const ShapeStyle& style = {});
+    // A cog of `teeth` square teeth (at least 3) around a wheel with a round hole, the settings icon.
+    static Texture Gear(int diameter, int teeth, const ShapeStyle& style = {});
     static Texture Gradient(int width, int height, Color from, Color to,
                             GradientDirection direction = GradientDirection::Vertical);
 

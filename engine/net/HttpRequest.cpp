@@ -207,6 +207,13 @@ std::size_t HttpRequest::Transfer::OnHeader(char* data, std::size_t size, std::s
         const auto space = line.find(' ');
         t.code = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
         t.expected = -1;
+    } else if (IsSuccessCode(t.code.load()) && ToLowerAscii(line.substr(0, 15)) == "content-length:") {
+        // Known before the first body byte, so progress is a share from the start; curl's own
+        // progress report comes later.
+        const std::string value(line.substr(std::string_view("content-length:").size()));
+        char* end = nullptr;
+        const long long length = std::strtoll(value.c_str(), &end, 10);
+        if (end != value.c_str() && length > 0) t.expected = length;
     }
     return bytes;
 }

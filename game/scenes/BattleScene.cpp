@@ -38,9 +38,11 @@
 #include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/PauseAnimPanel.h"
+#include "game/scenes/PausePopupBuilder.h"
 #include "game/scenes/PopupMesBuilder.h"
 #include "game/scenes/StageBuilder.h"
 #include "game/scenes/UiParts.h"
+#include "game/screens/shop/CharacterSkinChanger.h"
 #include "game/ui/PopupMes.h"
 #include "game/ui/UIAnimation.h"
 
@@ -95,6 +97,8 @@ GameObject& CharacterTemplate(engine::Scene& scene, BattleArt& art, const std::s
     skeleton.SetTarget(&renderer);
     auto& controller = object.AddComponent<SpinAnimController>();
     controller.skeletonAnimation.Reset(&skeleton);
+    // The player and the partner wear the skins chosen in the shop.
+    if (const auto wearer = CharacterSkinChanger::WearerOf(resource)) object.AddComponent<CharacterSkinChanger>().character = *wearer;
     return object;
 }
 
@@ -244,6 +248,13 @@ UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, 
 }
 
 
+// The head of the skin the player wears, as artgen names skin icons; the default look's otherwise.
+std::string PlayerIcon() {
+    const auto worn = DataManager::CurrentCharacter();
+    const std::string skin = worn && worn->name ? "icons/boyfriend-" + *worn->name : std::string();
+    return !skin.empty() && BattleArt::Has(skin) ? skin : "icons/boyfriend";
+}
+
 constexpr const char* kIcons[] = {"icons/boyfriend", "icons/girlfriend", "icons/luna", "icons/volt", "icons/nitro"};
 
 void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta, engine::Transform& backdrop) {
@@ -276,7 +287,7 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     if (meta && !meta->icon.empty() && !hud.iconSprites.contains(meta->icon))
         if (auto sprite = art.Sprite(meta->icon)) hud.iconSprites.emplace(meta->icon, *sprite);
     hud._player2Icon.Reset(&Picture(icons, "OpponentIcon", art.Sprite("icons/luna"), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f}));
-    Picture(icons, "PlayerIcon", art.Sprite("icons/boyfriend"), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
+    Picture(icons, "PlayerIcon", art.Sprite(PlayerIcon()), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
     Label(canvasObject, "ScoreTitle", top, {0.0f, -232.0f}, {300.0f, 44.0f}, 30, "SCORE").SetColor(Color::FromBytes(215, 200, 255));
     hud._point.Reset(&Label(canvasObject, "Score", top, {0.0f, -278.0f}, {700.0f, 64.0f}, 50, "0"));
     hud._timeLeftText.Reset(&Label(canvasObject, "TimeLeft", {1.0f, 1.0f}, {-260.0f, -70.0f}, {200.0f, 60.0f}, 44, "00:00"));
@@ -314,10 +325,7 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     tapButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&hud, &UI_Ingame::OnTapToPlay));
     hud.uiAnimTapToPlay.Reset(&tapToPlay);
     auto& pausePanel = canvasObject.AddComponent<PauseAnimPanel>();
-    pausePanel.anim.Reset(&Panel(canvasObject, art, "PausePanel", "PAUSED", "Tap or Return to resume\nEscape to quit", "ui/button_play"));
-    // The panel is the resume control.
-    pausePanel.anim->gameObject().AddComponent<engine::Button>().onClick().AddListener(
-        engine::UIEvent<>::Listener::Bind(&song, &Song::ContinueSong));
+    pausePanel.anim.Reset(&PausePopupBuilder::Build(canvasObject, art, song));
     // The whole game's menu has one above every stage; a second would take its place and vanish with this scene.
     if (!PopupMes::instance) PopupMesBuilder::Build(canvasObject, art);
     song._uiIngame = &hud;

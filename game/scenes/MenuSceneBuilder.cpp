@@ -29,13 +29,19 @@
 #include "game/screens/main/MainScreenBuilder.h"
 #include "game/screens/main/UICoinCounter.h"
 #include "game/screens/result/ResultScreenBuilder.h"
+#include "game/screens/shop/CharacterShopBuilder.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/BattleControls.h"
 #include "game/scenes/PopupMesBuilder.h"
+#include "game/scenes/RatePopupsBuilder.h"
 #include "game/scenes/ServiceHooks.h"
+#include "game/scenes/SettingsPopupBuilder.h"
 #include "game/scenes/UiParts.h"
 #include "game/services/AppsflyerHelper.h"
 #include "game/services/GameAnalyticsHelper.h"
+#include "game/notifications/NotifiManager.h"
+#include "game/quality/DebugMode.h"
+#include "game/quality/QualityManager.h"
 #include "game/ui/ToastBuilder.h"
 #include "game/ui/UILoadGame.h"
 #include "game/ui/UIManager.h"
@@ -187,6 +193,11 @@ void WireScreens(GameUIManager& flow, UIMainScreen& menu, UIGameOver& result) {
     };
 }
 
+// The shop's thumbnails are the generated standing figures.
+PopupCharacter::SpriteLookup ShopSprites() {
+    return [art = std::make_shared<BattleArt>()](const std::string& thumbnail) { return art->Sprite("thumbnails/" + thumbnail); };
+}
+
 void QuitGame() {
     if (engine::Application* app = engine::Application::current()) app->Quit();
 }
@@ -241,6 +252,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     UIAnimation& coins = BuildMenuTop(menu, art, musicToggle, soundToggle);
     // In the coin total's row, left of it.
     DailyLoginBuilder::BuildButton(menu.gameObject(), DailyLoginBuilder::Build(screens), {-385.0f, -260.0f});
+    // Left of the daily button.
+    CharacterShopBuilder::BuildButton(menu.gameObject(), CharacterShopBuilder::Build(screens, ShopSprites()), {-575.0f, -260.0f});
 
     UIAnimation& splash = BuildSplash(canvasObject, art);
     BuildLoading(canvasObject, art);
@@ -263,6 +276,15 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     WireScreens(flow, menu, result);
     WireServices(flow);
     ServiceHooks::Wire(flow);
+    auto& quality = scene.CreateGameObject("QualityManager").AddComponent<QualityManager>();
+    // In the settings row along the bottom, right of the language.
+    SettingsPopupBuilder::BuildButton(menu.gameObject(), SettingsPopupBuilder::Build(screens, quality, ui), {1000.0f, 70.0f});
+    RatePopupsBuilder::BuildRate(screens, ui);
+    RatePopupsBuilder::BuildFeedback(screens);
+    RatePopupsBuilder::BuildTrigger(screens);
+    scene.CreateGameObject("NotifiManager").AddComponent<NotifiManager>();
+    NotifiManager::isDebugMode = [] { return DebugMode::isDebugMode; };
+    flow.hooks.initializeNotifications = [] { return NotifiManager::DOInit(); };
     flowObject.SetActive(true);
 }
 

@@ -1,6 +1,6 @@
 // The whole game's part of the main scene: the flow managers, adverts, music, the UI manager and the
-// main and result screens with the reward popup, and the menu's canvas (splash, loading screen,
-// message box); the toast.
+// main and result screens with the reward popup, the settings popup with its debug panel, the
+// rating and feedback popups, and the menu's canvas (splash, loading screen, message box); the toast.
 #pragma once
 
 #include "engine/core/Scene.h"

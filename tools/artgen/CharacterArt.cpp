@@ -371,9 +371,15 @@ const std::vector<CharacterArt::Cast>& CharacterArt::Everyone() {
         {"boyfriend", "", {c(255, 214, 180), c(70, 140, 255), c(240, 240, 250), c(235, 50, 70), c(40, 70, 170), c(230, 50, 70), c(60, 130, 255), HairStyle::Cap, Accessory::None, false, true}},
         {"boyfriend", "Street", {c(240, 196, 160), c(40, 40, 60), c(40, 40, 50), c(255, 140, 30), c(60, 60, 70), c(240, 240, 240), c(120, 80, 40), HairStyle::Cap, Accessory::None, false, true}},
         {"boyfriend", "Neon", {c(255, 214, 180), c(0, 230, 200), c(170, 40, 255), c(0, 255, 160), c(30, 20, 80), c(0, 255, 160), c(255, 60, 200), HairStyle::Cap, Accessory::Headphones, false, true}},
+        {"boyfriend", "Retro", {c(250, 205, 170), c(120, 70, 30), c(255, 200, 40), c(30, 150, 130), c(90, 50, 30), c(250, 250, 240), c(90, 60, 30), HairStyle::Slick, Accessory::Shades, false, true}},
+        {"boyfriend", "Ocean", {c(220, 180, 145), c(240, 240, 250), c(30, 140, 200), c(255, 255, 255), c(20, 60, 110), c(40, 200, 230), c(40, 170, 220), HairStyle::Spiky, Accessory::None, false, true}},
+        {"boyfriend", "Royal", {c(255, 214, 180), c(250, 200, 60), c(120, 20, 60), c(250, 200, 60), c(60, 20, 40), c(250, 200, 60), c(150, 40, 200), HairStyle::Slick, Accessory::Star, false, true}},
         {"girlfriend", "", {c(255, 220, 190), c(200, 30, 50), c(230, 30, 70), c(40, 40, 60), c(40, 40, 60), c(40, 40, 60), c(100, 60, 30), HairStyle::Long, Accessory::None, true, false}},
         {"girlfriend", "Party", {c(255, 220, 190), c(255, 210, 90), c(160, 60, 230), c(255, 210, 90), c(40, 40, 60), c(255, 210, 90), c(60, 160, 90), HairStyle::Long, Accessory::Star, true, false}},
         {"girlfriend", "Starry", {c(245, 210, 185), c(200, 210, 240), c(30, 40, 110), c(255, 230, 120), c(30, 30, 60), c(200, 210, 240), c(80, 120, 220), HairStyle::Long, Accessory::Star, true, false}},
+        {"girlfriend", "Sunset", {c(255, 215, 180), c(255, 120, 40), c(255, 90, 110), c(255, 200, 80), c(60, 30, 50), c(255, 120, 40), c(200, 90, 40), HairStyle::Long, Accessory::None, true, false}},
+        {"girlfriend", "Mint", {c(250, 222, 200), c(90, 220, 170), c(200, 250, 230), c(40, 160, 120), c(30, 60, 60), c(90, 220, 170), c(40, 160, 120), HairStyle::Long, Accessory::Headphones, true, false}},
+        {"girlfriend", "Gothic", {c(240, 225, 230), c(40, 30, 50), c(60, 20, 70), c(200, 30, 60), c(20, 15, 25), c(200, 30, 60), c(200, 30, 60), HairStyle::Long, Accessory::Shades, true, false}},
         {"luna", "", {c(250, 225, 215), c(190, 160, 255), c(245, 245, 255), c(130, 90, 230), c(80, 60, 160), c(130, 90, 230), c(150, 90, 255), HairStyle::Long, Accessory::Star, true, false}},
         {"volt", "", {c(230, 190, 150), c(255, 225, 40), c(40, 200, 90), c(20, 30, 40), c(30, 40, 60), c(255, 225, 40), c(40, 200, 90), HairStyle::Spiky, Accessory::Headphones, false, false}},
         {"nitro", "", {c(205, 160, 120), c(30, 26, 40), c(250, 120, 30), c(30, 30, 40), c(40, 40, 50), c(250, 120, 30), c(200, 80, 20), HairStyle::Slick, Accessory::Shades, false, false}},
@@ -389,6 +395,8 @@ void CharacterArt::WriteAll(const std::filesystem::path& folder) {
             for (int f = 0; f < kFramesPerPose; ++f)
                 Frame(who.look, static_cast<int>(pose), f).Save(poses / (PoseNames()[pose] + "_" + std::to_string(f) + ".png"));
         const std::string icon = who.skin.empty() ? who.name : who.name + "-" + who.skin;
+        const std::string skin = who.skin.empty() ? std::string(kDefaultSkinName) : who.skin;
+        Frame(who.look, 0, 0).Save(folder / "thumbnails" / (who.name + "-" + skin + ".png"));
         Icon(who.look, false).Save(folder / "icons" / (icon + ".png"));
         Icon(who.look, true).Save(folder / "icons" / (icon + "_lose.png"));
     }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/artgen/CharacterLook.h"
@@ -18,6 +19,8 @@ public:
     static constexpr int kGround = 420;
     static constexpr int kIconSize = 150;
     static constexpr int kFramesPerPose = 2;
+    // What the character shop calls the default look.
+    static constexpr std::string_view kDefaultSkinName = "Classic";
 
     // File stems in the order the game's poses are numbered.
     static const std::vector<std::string>& PoseNames();
@@ -35,7 +38,8 @@ public:
     // Everyone the songs and the character shop name, with their skins.
     static const std::vector<Cast>& Everyone();
 
-    // characters/<name>/[<skin>/]<pose>_<frame>.png and icons/<name>[_lose].png.
+    // characters/<name>/[<skin>/]<pose>_<frame>.png, icons/<name>[_lose].png and the shop's
+    // thumbnails/<name>-<skin>.png (the idle figure).
     static void WriteAll(const std::filesystem::path& folder);
 };
 

@@ -116,6 +116,18 @@ TEST(SpriteFactoryShapes, ArrowDirectionsAreTheUpArrowTurned) {
     }
 }
 
+TEST(SpriteFactoryShapes, GearHasTeethGapsAndAHole) {
+    const Texture gear = SpriteFactory::Gear(100, 8);
+    EXPECT_EQ(Alpha(gear, 50, 50), 0) << "the hole";
+    EXPECT_EQ(Alpha(gear, 50, 20), 255) << "the wheel";
+    EXPECT_EQ(Alpha(gear, 96, 50), 255) << "a tooth pointing right";
+    EXPECT_EQ(Alpha(gear, 50, 3), 255) << "a tooth pointing up";
+    // Halfway between two teeth, beyond the wheel.
+    EXPECT_EQ(Alpha(gear, 50 + 41, 50 + 17), 0);
+    EXPECT_EQ(Alpha(gear, 0, 0), 0);
+    EXPECT_THROW(SpriteFactory::Gear(100, 2), std::invalid_argument);
+}
+
 TEST(SpriteFactoryShapes, GradientRunsFromEndToEnd) {
     const Texture vertical = SpriteFactory::Gradient(4, 11, Color::black(), Color::white());
     EXPECT_EQ(PixelAt(vertical, 0, 0), (Rgba{0, 0, 0, 255}));
@@ -132,6 +144,7 @@ TEST(SpriteFactoryShapes, EmptySizesAreRefused) {
     EXPECT_THROW(SpriteFactory::RoundedRect(0, 10, 2), std::invalid_argument);
     EXPECT_THROW(SpriteFactory::Circle(-1), std::invalid_argument);
     EXPECT_THROW(SpriteFactory::Arrow(0, ArrowDirection::Left), std::invalid_argument);
+    EXPECT_THROW(SpriteFactory::Gear(0, 8), std::invalid_argument);
     EXPECT_THROW(SpriteFactory::Gradient(1, 0, Color::red(), Color::blue()), std::invalid_argument);
 }
 

@@ -113,7 +113,7 @@ TEST_F(BattleScene, TheMusicStartsTheCountInsLengthAfterGo) {
     EXPECT_NEAR(frames, song.startSound->length() * 60.0, 1.0);
 }
 
-TEST_F(BattleScene, ThePauseButtonPausesAndAClickOnThePausePanelResumes) {
+TEST_F(BattleScene, ThePauseButtonPausesAndThePopupsResumeButtonResumes) {
     // Pointer clicks on the 540 x 960 screen, from its bottom-left: the canvas is drawn at half its size.
     engine::Display& display = host().EnableDisplay(engine::DisplayKind::Headless);
     const auto click = [&](engine::Vector2 pixel) {
@@ -131,7 +131,8 @@ TEST_F(BattleScene, ThePauseButtonPausesAndAClickOnThePausePanelResumes) {
     host().Step(30);
     EXPECT_TRUE(song._isSongPause);
     EXPECT_TRUE(panel.activeSelf());
-    click({270.0f, 540.0f});
+    // RESUME, the right one of the popup's three buttons.
+    click({410.0f, 440.0f});
     host().Step(30);
     EXPECT_FALSE(song._isSongPause);
     EXPECT_FALSE(panel.activeSelf());

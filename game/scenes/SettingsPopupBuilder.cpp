@@ -1,0 +1,143 @@
+// The settings popup's objects: the settings panel and, stacked under it in debug mode, the
+// debug panel; the FPS overlay; the gear button.
+#include "game/scenes/SettingsPopupBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/graphics/SpriteFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/scenes/DebugPanelBuilder.h"
+#include "game/scenes/FpsOverlayBuilder.h"
+#include "game/scenes/PopupParts.h"
+#include "game/scenes/UiParts.h"
+#include "game/ui/UISlider.h"
+
+namespace game {
+
+namespace {
+
+using namespace popup_parts;
+using ui_parts::Child;
+using ui_parts::Label;
+using ui_parts::Rect;
+
+const Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kPanel{900, 560};
+constexpr float kTrackWidth = 700;
+
+// A whole-number slider from Low (0) to Ultra (3) with the levels' names under its ends and stops.
+UISlider& GraphicSlider(GameObject& panel, Vector2 at) {
+    const Vector2 size{kTrackWidth, 36};
+    GameObject& track = Child(panel, "GraphicSlider");
+    Rect(track, kCentre, at, size);
+    auto& trackImage = track.AddComponent<engine::Image>();
+    trackImage.SetSprite(Rounded(size, size.y / 2, Color::FromBytes(30, 22, 56), kShade, 3.0f));
+    GameObject& fill = Filling(track, "Fill");
+    auto& fillImage = fill.AddComponent<engine::Image>();
+    fillImage.SetSprite(Rounded(size, size.y / 2, kGold, kShade, 3.0f));
+    fillImage.SetType(engine::Image::Type::Filled);
+    fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fillImage.SetRaycastTarget(false);
+    // The slider anchors the handle at the value along the track; it overhangs the track's height.
+    GameObject& handle = Child(track, "Handle");
+    auto& handleRect = Rect(handle, kCentre, {}, {72, 36});
+    auto& knob = handle.AddComponent<engine::Image>();
+    knob.SetSprite(engine::SpriteFactory::ToSprite(
+        engine::SpriteFactory::Circle(72, {.fill = kInk, .outline = kShade, .outlineWidth = 5.0f})));
+    knob.SetRaycastTarget(false);
+
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.SetTargetGraphic(&trackImage);
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(3.0f);
+    slider.SetWholeNumbers(true);
+    slider.SetFillRect(&engine::RectTransform::Of(fill));
+    slider.SetHandleRect(&handleRect);
+    auto& stored = track.AddComponent<UISlider>();
+    stored.slider.Reset(&slider);
+    // The quality manager stores the level under its own key and writes the label.
+    stored.autoSaveLoad = false;
+    stored.autoUpdateStatus = false;
+
+    const std::array<const char*, 4> names{"LOW", "NORMAL", "HIGH", "ULTRA"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = at.x - kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / 3.0f;
+        Label(panel, std::string(names[i]) + "Stop", kCentre, {x, at.y - 62}, {170, 40}, 26, names[i]).SetColor(kFaint);
+    }
+    return stored;
+}
+
+// The version text; ten taps on it open debug mode. It looks like plain text.
+engine::Button& VersionButton(GameObject& panel, UIManager& ui, Vector2 at) {
+    const Vector2 size{620, 70};
+    GameObject& object = Child(panel, "VersionButton");
+    Rect(object, kCentre, at, size);
+    auto& hit = object.AddComponent<engine::Image>();
+    hit.SetColor(Color(0, 0, 0, 0));
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&hit);
+    engine::Text& version = Label(object, "Text", kCentre, {}, size, 30, ui.appVerstionDetail());
+    version.SetColor(kFaint);
+    ui.versionBuildTexts.emplace_back(&version);
+    return button;
+}
+
+GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager& ui, engine::Button*& versionButton) {
+    GameObject& panel = PanelBox(column, "SettingsPanel", {}, kPanel);
+    Label(panel, "Title", kCentre, {0, kPanel.y / 2 - 70}, {640, 90}, 66, "SETTINGS").SetColor(kGold);
+    Label(panel, "Graphics", kCentre, {-190, 90}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft);
+    engine::Text& status = Label(panel, "QualityStatus", kCentre, {190, 90}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
+    status.SetColor(kGold);
+    quality.qualityStatus.Reset(&status);
+    quality.graphicSlider.Reset(&GraphicSlider(panel, {0, 0}));
+    versionButton = &VersionButton(panel, ui, {0, -kPanel.y / 2 + 70});
+    return panel;
+}
+
+}  // namespace
+
+PopupSettings& SettingsPopupBuilder::Build(engine::Transform& parent, QualityManager& quality, UIManager& ui) {
+    GameObject& canvas = PopupCanvas(parent, "SettingsCanvas", kSortingOrder);
+    GameObject& root = Filling(canvas, "PopupSettings");
+    auto& popup = root.AddComponent<PopupSettings>();
+    UIAnimation& anim = PopupLayer(root);
+    popup.anim.Reset(&anim);
+
+    // The panels stand in a centred column: the settings panel alone, or both in debug mode.
+    GameObject& column = Filling(anim.gameObject(), "Panels");
+    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(30.0f);
+    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    engine::Button* versionButton = nullptr;
+    GameObject& settings = SettingsPanel(column, quality, ui, versionButton);
+    popup.closeButton.Reset(&CloseButton(settings, kPanel));
+
+    DebugPanelBuilder::Build(root, column, anim, *versionButton, FpsOverlayBuilder::Build(parent));
+    return popup;
+}
+
+GameObject& SettingsPopupBuilder::BuildButton(GameObject& parent, PopupSettings& popup, Vector2 position) {
+    const Vector2 size{100, 80};
+    GameObject& object = Child(parent, "SettingsButton");
+    Rect(object, {0.0f, 0.0f}, position, size);
+    auto& background = object.AddComponent<engine::Image>();
+    background.SetSprite(Rounded(size, 30.0f, Color::FromBytes(70, 60, 110), kShade, 4.0f));
+    ui_parts::Picture(object, "Gear",
+                      engine::SpriteFactory::ToSprite(engine::SpriteFactory::Gear(
+                          56, 8, {.fill = Color::FromBytes(120, 200, 255)})),
+                      kCentre, {}, {56, 56});
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&background);
+    const engine::ObjectRef<PopupSettings> target(&popup);
+    button.onClick().AddListener(&popup, [target] {
+        if (target) target->Show();
+    });
+    return object;
+}
+
+}  // namespace game
