@@ -29,7 +29,7 @@ engine::Text& LogView(GameObject& panel, DebugMode& debug, Vector2 at, Vector2 s
     ui_parts::Rect(box, kCentre, at, size);
     box.AddComponent<engine::Image>().SetSprite(Rounded(size, 24.0f, Color::FromBytes(14, 10, 30), kShade, 3.0f));
     box.AddComponent<engine::RectMask2D>();
-    GameObject& object = Filling(box, "Text");
+    GameObject& object = Stretched(box, "Text");
     auto& rect = engine::RectTransform::Of(object);
     rect.SetOffsetMin({18.0f, 18.0f});
     rect.SetOffsetMax({-18.0f, -18.0f});

@@ -14,7 +14,7 @@ namespace game {
 using namespace popup_parts;
 
 GameObject& FpsOverlayBuilder::Build(engine::Transform& parent) {
-    GameObject& canvas = PopupCanvas(parent, "FPSCanvas", kSortingOrder);
+    GameObject& canvas = CanvasRoot(parent, "FPSCanvas", kSortingOrder);
     const Vector2 cell{90, 70};
     const Vector2 size{4 * cell.x + 20, cell.y};
     GameObject& strip = ui_parts::Child(canvas, "FPSDisplay");

@@ -1,37 +1,34 @@
-// The menu popups' shared pieces: their canvas, a dimmed root shown as a popup, rounded panels,
-// coloured buttons and check boxes.
+// The menu popups' own pieces on top of the shared ones: a dimmed root shown as a popup, rounded
+// panels, coloured buttons and check boxes.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
-#include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/UIAnimation.h"
+#include "game/ui/UiKit.h"
 
 namespace game::popup_parts {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using ui_kit::CanvasRoot;
+using ui_kit::kGold;
+using ui_kit::kInk;
+using ui_kit::kRim;
+using ui_kit::kShade;
+using ui_kit::Rounded;
+using ui_kit::Stretched;
 
-inline const Color kInk = Color::FromBytes(250, 246, 255);
 inline const Color kFaint = Color::FromBytes(190, 178, 235);
-inline const Color kShade = Color::FromBytes(24, 18, 38);
-inline const Color kRim = Color::FromBytes(150, 120, 235);
-inline const Color kGold = Color::FromBytes(255, 200, 60);
 inline const Color kGreen = Color::FromBytes(60, 190, 110);
 inline const Color kViolet = Color::FromBytes(90, 70, 150);
 
-engine::Sprite Rounded(Vector2 size, float radius, Color fill, Color rim, float rimWidth);
-// A canvas of its own, laid out for 1080x1920.
-GameObject& PopupCanvas(engine::Transform& parent, const std::string& name, int sortingOrder);
-// Stretched over its parent.
-GameObject& Filling(GameObject& parent, const std::string& name);
 // The animated, dimmed layer under `root` that catches the touches meant for what lies behind.
 UIAnimation& PopupLayer(GameObject& root);
 // A rounded panel centred at `at` of its parent's centre; it takes the touches that land on it.

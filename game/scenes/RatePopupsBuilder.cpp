@@ -29,7 +29,7 @@ engine::Text& Message(GameObject& panel, Vector2 at, Vector2 size, const std::st
 }
 
 engine::Text& PlainText(GameObject& parent, const std::string& name, const std::string& text, Color color) {
-    GameObject& object = Filling(parent, name);
+    GameObject& object = Stretched(parent, name);
     auto& rect = engine::RectTransform::Of(object);
     rect.SetOffsetMin({24.0f, 20.0f});
     rect.SetOffsetMax({-24.0f, -20.0f});
@@ -64,8 +64,8 @@ bool SomePopupUp() {
 }  // namespace
 
 PopupRate& RatePopupsBuilder::BuildRate(engine::Transform& parent, const UIManager& ui) {
-    GameObject& canvas = PopupCanvas(parent, "RateCanvas", kSortingOrder);
-    GameObject& root = Filling(canvas, "PopupRate");
+    GameObject& canvas = CanvasRoot(parent, "RateCanvas", kSortingOrder);
+    GameObject& root = Stretched(canvas, "PopupRate");
     auto& popup = root.AddComponent<PopupRate>();
     popup.androidAppId = ui.appIdDROI;
     popup.iphoneAppId = ui.appIdIOS;
@@ -86,8 +86,8 @@ PopupRate& RatePopupsBuilder::BuildRate(engine::Transform& parent, const UIManag
 }
 
 PopupFeedback& RatePopupsBuilder::BuildFeedback(engine::Transform& parent) {
-    GameObject& canvas = PopupCanvas(parent, "FeedbackCanvas", kSortingOrder);
-    GameObject& root = Filling(canvas, "PopupFeedback");
+    GameObject& canvas = CanvasRoot(parent, "FeedbackCanvas", kSortingOrder);
+    GameObject& root = Stretched(canvas, "PopupFeedback");
     auto& popup = root.AddComponent<PopupFeedback>();
     UIAnimation& anim = PopupLayer(root);
     popup.anim.Reset(&anim);

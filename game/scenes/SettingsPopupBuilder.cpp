@@ -35,7 +35,7 @@ UISlider& GraphicSlider(GameObject& panel, Vector2 at) {
     Rect(track, kCentre, at, size);
     auto& trackImage = track.AddComponent<engine::Image>();
     trackImage.SetSprite(Rounded(size, size.y / 2, Color::FromBytes(30, 22, 56), kShade, 3.0f));
-    GameObject& fill = Filling(track, "Fill");
+    GameObject& fill = Stretched(track, "Fill");
     auto& fillImage = fill.AddComponent<engine::Image>();
     fillImage.SetSprite(Rounded(size, size.y / 2, kGold, kShade, 3.0f));
     fillImage.SetType(engine::Image::Type::Filled);
@@ -100,14 +100,14 @@ GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager
 }  // namespace
 
 PopupSettings& SettingsPopupBuilder::Build(engine::Transform& parent, QualityManager& quality, UIManager& ui) {
-    GameObject& canvas = PopupCanvas(parent, "SettingsCanvas", kSortingOrder);
-    GameObject& root = Filling(canvas, "PopupSettings");
+    GameObject& canvas = CanvasRoot(parent, "SettingsCanvas", kSortingOrder);
+    GameObject& root = Stretched(canvas, "PopupSettings");
     auto& popup = root.AddComponent<PopupSettings>();
     UIAnimation& anim = PopupLayer(root);
     popup.anim.Reset(&anim);
 
     // The panels stand in a centred column: the settings panel alone, or both in debug mode.
-    GameObject& column = Filling(anim.gameObject(), "Panels");
+    GameObject& column = Stretched(anim.gameObject(), "Panels");
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.SetSpacing(30.0f);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);

@@ -6,83 +6,26 @@
 
 #include "engine/core/Color.h"
 #include "engine/graphics/SpriteFactory.h"
-#include "engine/render/FontCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/RectTransform.h"
 #include "game/screens/daily/DailyCalendar.h"
 #include "game/screens/daily/DailyLoginArt.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vector2;
+using namespace ui_kit;
 
-const Color kInk = Color::FromBytes(250, 246, 255);
-const Color kShade = Color::FromBytes(24, 18, 38);
-const Color kRim = Color::FromBytes(150, 120, 235);
-const Color kGold = Color::FromBytes(255, 200, 60);
 const Color kNotice = Color::FromBytes(235, 70, 90);
 
 constexpr Vector2 kCard{210, 280};
 constexpr float kCardGap = 20;
-
-// Centred at `centre` from the point of the parent at `anchor`.
-GameObject& Box(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject& object = GameObject::Create(name, parent.transform());
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(centre);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-engine::Sprite Rounded(Vector2 size, float radius, Color fill, Color rim, float rimWidth) {
-    return engine::SpriteFactory::ToSprite(engine::SpriteFactory::RoundedRect(
-        static_cast<int>(size.x), static_cast<int>(size.y), radius, {.fill = fill, .outline = rim, .outlineWidth = rimWidth}));
-}
-
-engine::Image& Picture(GameObject& object, std::optional<engine::Sprite> sprite, Color tint = Color::white()) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(tint);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, int fontSize,
-                    const std::string& text, Color color = kInk) {
-    GameObject& object = Box(parent, name, centre, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetFont(std::string(engine::FontCache::kBoldFont));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor(kShade);
-    outline.SetEffectDistance({2.0f, 2.0f});
-    return label;
-}
-
-engine::Button& MakeButton(GameObject& object, Vector2 size, Color fill, float radius) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(Rounded(size, radius, fill, kShade, 5.0f));
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
 
 GameObject& NoticeDot(GameObject& parent, Vector2 centre) {
     GameObject& dot = Box(parent, "Notice", centre, {36, 36});
@@ -95,7 +38,7 @@ GameObject& NoticeDot(GameObject& parent, Vector2 centre) {
 DailyLoginUI& DayCard(GameObject& grid, RewardData day, Vector2 centre, Vector2 size, int coins) {
     GameObject& object = Box(grid, day.name, centre, size);
     auto& card = object.AddComponent<DailyLoginUI>();
-    card.button.Reset(&MakeButton(object, size, Color::FromBytes(76, 58, 140), 36));
+    card.button.Reset(&ButtonFace(object, Rounded(size, 36, Color::FromBytes(76, 58, 140))));
     card.title.Reset(&Label(object, "Title", {0, size.y / 2 - 38}, {size.x - 20, 56}, 36, ""));
     const Vector2 plateSize{size.x - 50, 140};
     GameObject& plate = Box(object, "Plate", {0, 6}, plateSize);
@@ -108,7 +51,7 @@ DailyLoginUI& DayCard(GameObject& grid, RewardData day, Vector2 centre, Vector2 
         card.thumbs.emplace_back(&Picture(coin, DailyLoginArt::Coin(kCoin)));
     }
     card.spriteIsClaimed = DailyLoginArt::Tick(kCoin);
-    card.rewardValue.Reset(&Label(object, "Reward", {0, -size.y / 2 + 40}, {size.x - 16, 50}, 28, "", kGold));
+    card.rewardValue.Reset(&Label(object, "Reward", {0, -size.y / 2 + 40}, {size.x - 16, 50}, 28, "", {.color = kGold}));
     card.data = std::move(day);
     return card;
 }
@@ -132,9 +75,9 @@ void Calendar(GameObject& panel, PopupDailyLogin& popup) {
 
 void NextClaim(GameObject& panel, PopupDailyLogin& popup) {
     GameObject& group = Box(panel, "NextReward", {0, -250}, {800, 120});
-    Label(group, "Caption", {0, 30}, {800, 50}, 32, "NEXT REWARD IN", Color::FromBytes(215, 200, 255));
+    Label(group, "Caption", {0, 30}, {800, 50}, 32, "NEXT REWARD IN", {.color = Color::FromBytes(215, 200, 255)});
     auto& countDown = group.AddComponent<UITimeCountDown>();
-    countDown.countDownStatus.Reset(&Label(group, "Time", {0, -28}, {600, 64}, 52, "", kGold));
+    countDown.countDownStatus.Reset(&Label(group, "Time", {0, -28}, {600, 64}, 52, "", {.color = kGold}));
     countDown.countDownStatusOnTime = "00:00";
     popup.nextClaim.Reset(&group);
     popup.nextClaimCountDown.Reset(&countDown);
@@ -154,20 +97,15 @@ void ClaimButtons(GameObject& panel, PopupDailyLogin& popup) {
         fit.SetPreferredHeight(size.y);
     };
 
-    GameObject& claim = Box(row, "ClaimButton", {}, size);
-    element(claim);
-    popup.claimButton.Reset(&MakeButton(claim, size, Color::FromBytes(60, 190, 110), size.y * 0.4f));
-    Label(claim, "Text", {}, size, 52, "CLAIM");
+    popup.claimButton.Reset(&ColourButton(row, "ClaimButton", {}, size, Color::FromBytes(60, 190, 110), "CLAIM", 52));
+    element(popup.claimButton->gameObject());
 
     GameObject& doubled = Box(row, "ClaimX2Button", {}, size);
     element(doubled);
-    popup.claimX2Button.Reset(&MakeButton(doubled, size, Color::FromBytes(200, 80, 160), size.y * 0.4f));
+    popup.claimX2Button.Reset(&ButtonFace(doubled, Rounded(size, size.y * 0.4f, Color::FromBytes(200, 80, 160))));
     popup.claimX2ButtonTitle.Reset(&Label(doubled, "Title", {0, 22}, {size.x - 40, 60}, 46, "X2 VALUE"));
     popup.claimX2ButtonSub.Reset(&Label(doubled, "Sub", {0, -34}, {size.x - 40, 40}, 26, "WATCH A VIDEO"));
-    GameObject& icon = Box(doubled, "AdIcon", {-size.x / 2 + 20, size.y / 2 - 14}, {72, 44});
-    Picture(icon, Rounded({72, 44}, 14, kGold, kShade, 3));
-    Label(icon, "Text", {}, {72, 44}, 24, "AD", kShade).GetComponent<engine::Outline>()->SetEnabled(false);
-    popup.claimX2ButtonIcon.Reset(&icon);
+    popup.claimX2ButtonIcon.Reset(&AdBadge(doubled, {-size.x / 2 + 20, size.y / 2 - 14}));
 }
 
 }  // namespace
@@ -177,31 +115,24 @@ PopupDailyLogin& DailyLoginBuilder::Build(engine::Transform& parent) {
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
     canvas.AddComponent<engine::CanvasScaler>();
 
-    GameObject& root = Box(canvas, "PopupDailyLogin", {}, {});
-    auto& rootRect = engine::RectTransform::Of(root);
-    rootRect.SetAnchorMin({0, 0});
-    rootRect.SetAnchorMax({1, 1});
+    GameObject& root = Stretched(canvas, "PopupDailyLogin");
     auto& popup = root.AddComponent<PopupDailyLogin>();
 
-    GameObject& shown = Box(root, "Popup", {}, {});
-    auto& shownRect = engine::RectTransform::Of(shown);
-    shownRect.SetAnchorMin({0, 0});
-    shownRect.SetAnchorMax({1, 1});
+    GameObject& shown = Stretched(root, "Popup");
     shown.AddComponent<engine::CanvasGroup>();
     auto& anim = shown.AddComponent<UIAnimation>();
     anim.navigation = UIAnimation::NavigationType::Popup;
     popup.anim.Reset(&anim);
     // Catches the touches meant for the menu behind.
-    Picture(shown, std::nullopt, Color(0.03f, 0.02f, 0.08f, 0.75f)).SetRaycastTarget(true);
+    Surface(shown, std::nullopt, Color(0.03f, 0.02f, 0.08f, 0.75f));
 
     const Vector2 size{980, 1320};
     GameObject& panel = Box(shown, "Panel", {0, 20}, size);
-    Picture(panel, Rounded(size, 50, Color::FromBytes(46, 34, 82, 250), kRim, 6)).SetRaycastTarget(true);
-    Label(panel, "Title", {0, size.y / 2 - 80}, {760, 90}, 66, "DAILY REWARD", kGold);
+    Surface(panel, Rounded(size, 50, kPanel, kRim, 6));
+    Label(panel, "Title", {0, size.y / 2 - 80}, {760, 90}, 66, "DAILY REWARD", {.color = kGold});
     popup.status.Reset(&Label(panel, "Status", {0, size.y / 2 - 170}, {900, 60}, 38, ""));
-    GameObject& close = Box(panel, "Close", {size.x / 2 - 70, size.y / 2 - 70}, {90, 90});
-    popup.closeButton.Reset(&MakeButton(close, {90, 90}, Color::FromBytes(90, 70, 150), 36));
-    Label(close, "Text", {}, {90, 90}, 44, "X");
+    popup.closeButton.Reset(
+        &ColourButton(panel, "Close", {size.x / 2 - 70, size.y / 2 - 70}, {90, 90}, Color::FromBytes(90, 70, 150), "X", 44));
 
     Calendar(panel, popup);
     NextClaim(panel, popup);
@@ -212,7 +143,7 @@ PopupDailyLogin& DailyLoginBuilder::Build(engine::Transform& parent) {
 GameObject& DailyLoginBuilder::BuildButton(GameObject& parent, PopupDailyLogin& popup, Vector2 position) {
     const Vector2 size{170, 90};
     GameObject& object = Box(parent, "DailyButton", position, size, {1, 1});
-    auto& button = MakeButton(object, size, Color::FromBytes(255, 150, 70), size.y * 0.4f);
+    auto& button = ButtonFace(object, Rounded(size, size.y * 0.4f, Color::FromBytes(255, 150, 70)));
     Label(object, "Text", {}, size, 38, "DAILY");
     popup.notices.emplace_back(&NoticeDot(object, {size.x / 2 - 10, size.y / 2 - 10}));
     const engine::ObjectRef<PopupDailyLogin> target(&popup);

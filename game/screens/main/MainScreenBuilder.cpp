@@ -7,27 +7,22 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteFactory.h"
-#include "engine/render/FontCache.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/AdsBannerArea.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenArt.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
 using engine::SpriteFactory;
-using engine::Vector2;
+using namespace ui_kit;
 
 constexpr float kCardWidth = 1000.0f;
 constexpr float kCardHeight = 420.0f;
@@ -39,77 +34,18 @@ constexpr float kHeaderTop = 200.0f;
 constexpr float kListTop = 330.0f;
 constexpr float kListBottom = 40.0f;
 
-const Color kInk = Color::FromBytes(250, 246, 255);
-const Color kShade = Color::FromBytes(24, 18, 38);
-const Color kRim = Color::FromBytes(150, 120, 235);
-
-engine::RectTransform& Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
-                             Vector2 size) {
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::RectTransform& Stretch(GameObject& object) { return Place(object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}); }
-
-// Placed by its centre relative to the parent's centre.
-GameObject& Child(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
-    GameObject& object = GameObject::Create(name, parent.transform());
-    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
-    return object;
-}
-
-engine::Sprite Panel(Vector2 size, float radius, Color fill, Color rim, float rimWidth = 5.0f) {
-    return SpriteFactory::ToSprite(SpriteFactory::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius,
-                                                              {.fill = fill, .outline = rim, .outlineWidth = rimWidth}));
-}
-
-engine::Image& Picture(GameObject& object, std::optional<engine::Sprite> sprite, Color tint = Color::white()) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(tint);
-    return image;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, int fontSize,
-                    engine::TextAnchor align, const std::string& text = {}) {
-    GameObject& object = Child(parent, name, centre, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetFont(std::string(engine::FontCache::kBoldFont));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(align);
-    label.SetColor(kInk);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor(kShade);
-    outline.SetEffectDistance({2.0f, 2.0f});
-    return label;
-}
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, Color fill,
-                           const std::string& text, int fontSize) {
-    GameObject& object = Child(parent, name, centre, size);
-    engine::Image& image = Picture(object, Panel(size, size.y * 0.4f, fill, kShade, 4.0f));
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    if (!text.empty()) Label(object, "Text", {}, size, fontSize, engine::TextAnchor::MiddleCenter, text);
-    return button;
-}
+// The menu's buttons have a thinner rim than the popups'.
+const ui_kit::ButtonLook kButton{.rimWidth = 4.0f};
 
 UIStageBarView& StageBar(GameObject& parent, const std::string& name, Vector2 centre, float pip, float gap,
                          engine::Sprite on, engine::Sprite off) {
-    GameObject& object = Child(parent, name, centre, {3 * pip + 2 * gap, pip});
+    GameObject& object = Box(parent, name, centre, {3 * pip + 2 * gap, pip});
     auto& bar = object.AddComponent<UIStageBarView>();
     bar._stageActiveSprite = std::move(on);
     bar._stageDeactiveSprite = std::move(off);
     for (int i = 0; i < 3; ++i) {
-        GameObject& stage = Child(object, "Stage" + std::to_string(i), {(i - 1) * (pip + gap), 0.0f}, {pip, pip});
-        bar._stageImages.emplace_back(&Picture(stage, bar._stageDeactiveSprite));
+        GameObject& stage = Box(object, "Stage" + std::to_string(i), {(i - 1) * (pip + gap), 0.0f}, {pip, pip});
+        bar._stageImages.emplace_back(&Surface(stage, bar._stageDeactiveSprite));
     }
     return bar;
 }
@@ -122,43 +58,41 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     element.SetPreferredHeight(kCardHeight);
     auto& card = object.AddComponent<UISongItem>();
     card.spriteFor = sprites;
-    card.bgImage.Reset(&Picture(object, std::nullopt));
+    card.bgImage.Reset(&Surface(object, std::nullopt));
     const Vector2 cardSize{kCardWidth, kCardHeight};
-    card.frameSprites = {Panel(cardSize, 44.0f, Color::FromBytes(52, 38, 96, 235), kRim),
-                         Panel(cardSize, 44.0f, Color::FromBytes(40, 46, 104, 235), Color::FromBytes(110, 150, 240))};
+    card.frameSprites = {Rounded(cardSize, 44.0f, Color::FromBytes(52, 38, 96, 235), kRim),
+                         Rounded(cardSize, 44.0f, Color::FromBytes(40, 46, 104, 235), Color::FromBytes(110, 150, 240))};
 
     // The opponent on the left, framed, with the preview toggle on its corner.
     const Vector2 avatarCentre{-kCardWidth / 2 + kCardMargin + kAvatarSize / 2, 0.0f};
-    GameObject& frame = Child(object, "AvatarFrame", avatarCentre, {kAvatarSize, kAvatarSize});
-    card.avatarOutsideImage.Reset(&Picture(frame, std::nullopt));
-    card.avatarFrameSprites = {Panel({kAvatarSize, kAvatarSize}, 36.0f, Color::FromBytes(20, 14, 40), kRim, 8.0f),
-                               Panel({kAvatarSize, kAvatarSize}, 36.0f, Color::FromBytes(16, 22, 44),
-                                     Color::FromBytes(110, 150, 240), 8.0f)};
-    GameObject& backdrop = Child(frame, "Backdrop", {}, {kAvatarSize - 24, kAvatarSize - 24});
-    card._opponentBGImage.Reset(&Picture(backdrop, Panel({kAvatarSize - 24, kAvatarSize - 24}, 28.0f,
-                                                         Color::FromBytes(70, 50, 130), Color::clear())));
-    GameObject& avatar = Child(frame, "Avatar", {}, {kAvatarSize - 40, kAvatarSize - 40});
+    GameObject& frame = Box(object, "AvatarFrame", avatarCentre, {kAvatarSize, kAvatarSize});
+    card.avatarOutsideImage.Reset(&Surface(frame, std::nullopt));
+    card.avatarFrameSprites = {
+        Rounded({kAvatarSize, kAvatarSize}, 36.0f, Color::FromBytes(20, 14, 40), kRim, 8.0f),
+        Rounded({kAvatarSize, kAvatarSize}, 36.0f, Color::FromBytes(16, 22, 44), Color::FromBytes(110, 150, 240), 8.0f)};
+    GameObject& backdrop = Box(frame, "Backdrop", {}, {kAvatarSize - 24, kAvatarSize - 24});
+    card._opponentBGImage.Reset(
+        &Surface(backdrop, Rounded({kAvatarSize - 24, kAvatarSize - 24}, 28.0f, Color::FromBytes(70, 50, 130), Color::clear())));
+    GameObject& avatar = Box(frame, "Avatar", {}, {kAvatarSize - 40, kAvatarSize - 40});
     // Unseen until the song's picture arrives.
-    card._opponentAvatar.Reset(&Picture(avatar, std::nullopt, Color::clear()));
+    card._opponentAvatar.Reset(&Surface(avatar, std::nullopt, Color::clear()));
     card._opponentAvatar->SetPreserveAspect(true);
 
-    GameObject& demo = Child(object, "PreviewSong", avatarCentre + Vector2{kAvatarSize / 2 - 30, -kAvatarSize / 2 + 30},
-                             {84, 84});
-    engine::Image& demoBack = Picture(demo, SpriteFactory::ToSprite(SpriteFactory::Circle(
-                                                84, {.fill = Color::FromBytes(255, 196, 60), .outline = kShade,
-                                                     .outlineWidth = 5.0f})));
+    GameObject& demo = Box(object, "PreviewSong", avatarCentre + Vector2{kAvatarSize / 2 - 30, -kAvatarSize / 2 + 30}, {84, 84});
+    engine::Image& demoBack =
+        Surface(demo, SpriteFactory::ToSprite(SpriteFactory::Circle(
+                          84, {.fill = Color::FromBytes(255, 196, 60), .outline = kShade, .outlineWidth = 5.0f})));
     auto& toggle = demo.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&demoBack);
-    GameObject& playIcon = Child(demo, "Play", {4, 0}, {40, 40});
-    Picture(playIcon, SpriteFactory::ToSprite(SpriteFactory::Arrow(40, engine::ArrowDirection::Right, {.fill = kShade})))
-        .SetRaycastTarget(false);
-    toggle.SetGraphic(&Picture(Child(demo, "On", {}, {96, 96}), SpriteFactory::ToSprite(SpriteFactory::Ring(
-                                                                     96, 8.0f, Color::FromBytes(255, 255, 255)))));
+    GameObject& playIcon = Box(demo, "Play", {4, 0}, {40, 40});
+    Picture(playIcon, SpriteFactory::ToSprite(SpriteFactory::Arrow(40, engine::ArrowDirection::Right, {.fill = kShade})));
+    toggle.SetGraphic(&Surface(Box(demo, "On", {}, {96, 96}),
+                               SpriteFactory::ToSprite(SpriteFactory::Ring(96, 8.0f, Color::FromBytes(255, 255, 255)))));
     card._demoSongToggle.Reset(&toggle);
 
     // Tag badge over the frame's top corner, clear of the name and the buttons.
-    GameObject& tag = Child(object, "Tag", avatarCentre + Vector2{-kAvatarSize / 2 + 60, kAvatarSize / 2 - 10}, {140, 52});
-    card.tagImage.Reset(&Picture(tag, std::nullopt));
+    GameObject& tag = Box(object, "Tag", avatarCentre + Vector2{-kAvatarSize / 2 + 60, kAvatarSize / 2 - 10}, {140, 52});
+    card.tagImage.Reset(&Surface(tag, std::nullopt));
     card.tagSprites = {{eSongTag::Hot, "tags/hot"}, {eSongTag::New, "tags/new"}, {eSongTag::Dark, "tags/dark"}};
 
     // The name across the top; under it difficulty and best stars, with play or unlock on the
@@ -166,22 +100,22 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     const float left = avatarCentre.x + kAvatarSize / 2 + kCardMargin;
     const float right = kCardWidth / 2 - kCardMargin;
     const float nameY = kCardHeight / 2 - kCardMargin - 32.0f;
-    card._songName.Reset(&Label(object, "SongName", {(left + right) / 2, nameY}, {right - left, 64}, 48,
-                                engine::TextAnchor::MiddleLeft));
+    card._songName.Reset(&Label(object, "SongName", {(left + right) / 2, nameY}, {right - left, 64}, 48, "",
+                                {.align = engine::TextAnchor::MiddleLeft}));
 
     const float rowY = 40.0f;
     const Vector2 actionSize{210, 110};
     const Vector2 actionCentre{right - actionSize.x / 2, rowY};
-    GameObject& controls = Child(object, "PlayControls", actionCentre, actionSize);
+    GameObject& controls = Box(object, "PlayControls", actionCentre, actionSize);
     card.panel_ButtonPlay.Reset(&controls);
-    card.buttonPlay.Reset(&MakeButton(controls, "PlayButton", {}, actionSize, Color::FromBytes(60, 190, 110), "PLAY", 44));
+    card.buttonPlay.Reset(
+        &ColourButton(controls, "PlayButton", {}, actionSize, Color::FromBytes(60, 190, 110), "PLAY", 44, kButton));
     UILocalizedText::AddToLabelOf(*card.buttonPlay, "play");
     card.buttonUnlockWithCoin.Reset(
-        &MakeButton(object, "UnlockWithCoins", actionCentre, actionSize, Color::FromBytes(235, 170, 40), "", 32));
-    card.songPrice.Reset(&Label(card.buttonUnlockWithCoin->gameObject(), "Text", {}, actionSize, 32,
-                                engine::TextAnchor::MiddleCenter));
-    card.buttonPlayWithAds.Reset(&MakeButton(object, "UnlockWithAdvert", actionCentre, actionSize,
-                                             Color::FromBytes(200, 80, 160), "UNLOCK AD", 26));
+        &ColourButton(object, "UnlockWithCoins", actionCentre, actionSize, Color::FromBytes(235, 170, 40), "", 32, kButton));
+    card.songPrice.Reset(&Label(card.buttonUnlockWithCoin->gameObject(), "Text", {}, actionSize, 32, ""));
+    card.buttonPlayWithAds.Reset(&ColourButton(object, "UnlockWithAdvert", actionCentre, actionSize,
+                                               Color::FromBytes(200, 80, 160), "UNLOCK AD", 26, kButton));
     UILocalizedText::AddToLabelOf(*card.buttonPlayWithAds, "unlock_ad");
 
     const engine::Sprite pipOn = SpriteFactory::ToSprite(
@@ -189,7 +123,7 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     const engine::Sprite pipOff = SpriteFactory::ToSprite(
         SpriteFactory::RoundedRect(28, 28, 8.0f, {.fill = Color::FromBytes(70, 60, 110), .outline = kShade, .outlineWidth = 3}));
     card._songDifficultyText.Reset(
-        &Label(object, "Difficulty", {left + 72, rowY}, {145, 50}, 24, engine::TextAnchor::MiddleLeft));
+        &Label(object, "Difficulty", {left + 72, rowY}, {145, 50}, 24, "", {.align = engine::TextAnchor::MiddleLeft}));
     card._difficultStagesView.Reset(&StageBar(object, "DifficultyStages", {left + 195, rowY}, 28, 8, pipOn, pipOff));
 
     const engine::Sprite starOn = SpriteFactory::ToSprite(
@@ -204,47 +138,45 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     const float gap = (right - left - 2 * arrowSize.x - 3 * chipSize.x) / 4;
     const float selectorY = -kCardHeight / 2 + kCardMargin + chipSize.y / 2;
     const Color chipFill = Color::FromBytes(78, 62, 140);
-    card.buttonPreviousDifficulty.Reset(&MakeButton(object, "PreviousDifficulty", {left + arrowSize.x / 2, selectorY},
-                                                    arrowSize, chipFill, "<", 36));
+    card.buttonPreviousDifficulty.Reset(
+        &ColourButton(object, "PreviousDifficulty", {left + arrowSize.x / 2, selectorY}, arrowSize, chipFill, "<", 36, kButton));
     const char* titles[] = {"EASY", "NORMAL", "HARD"};
     const char* titleKeys[] = {"easy", "normal", "hard"};
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = left + arrowSize.x + gap + chipSize.x / 2 + static_cast<float>(i) * (chipSize.x + gap);
         card.difficultyButtons[i].Reset(
-            &MakeButton(object, std::string(titles[i]), {x, selectorY}, chipSize, chipFill, titles[i], 24));
+            &ColourButton(object, std::string(titles[i]), {x, selectorY}, chipSize, chipFill, titles[i], 24, kButton));
         UILocalizedText::AddToLabelOf(*card.difficultyButtons[i], titleKeys[i]);
     }
     card.buttonNextDifficulty.Reset(
-        &MakeButton(object, "NextDifficulty", {right - arrowSize.x / 2, selectorY}, arrowSize, chipFill, ">", 36));
+        &ColourButton(object, "NextDifficulty", {right - arrowSize.x / 2, selectorY}, arrowSize, chipFill, ">", 36, kButton));
     return card;
 }
 
 UIPanelNewSong& NewSongPopup(GameObject& root, const MainScreenBuilder::SpriteLookup& sprites) {
-    GameObject& object = GameObject::Create("UIPanelNewSong", root.transform());
-    Stretch(object);
+    GameObject& object = Stretched(root, "UIPanelNewSong");
     auto& popup = object.AddComponent<UIPanelNewSong>();
     popup.spriteFor = sprites;
     auto& anim = object.AddComponent<UIAnimation>();
     anim.navigation = UIAnimation::NavigationType::Popup;
     popup.anim.Reset(&anim);
-    Picture(object, std::nullopt, Color(0.03f, 0.02f, 0.08f, 0.7f));
+    Surface(object, std::nullopt, Color(0.03f, 0.02f, 0.08f, 0.7f));
 
     const Vector2 size{860, 980};
-    GameObject& panel = Child(object, "Panel", {}, size);
-    Picture(panel, Panel(size, 50.0f, Color::FromBytes(46, 34, 82, 250), kRim, 6.0f));
-    UILocalizedText::AddTo(Label(panel, "Title", {0, 400}, {760, 80}, 56, engine::TextAnchor::MiddleCenter, "NEW SONG!"),
-                           "new_song");
-    GameObject& cover = Child(panel, "Cover", {0, 90}, {520, 460});
-    popup.imgCover.Reset(&Picture(cover, Panel({520, 460}, 40.0f, Color::FromBytes(70, 50, 130), kRim)));
-    GameObject& avatar = Child(cover, "Avatar", {}, {380, 380});
-    popup.imgAvatar.Reset(&Picture(avatar, std::nullopt));
+    GameObject& panel = Box(object, "Panel", {}, size);
+    Surface(panel, Rounded(size, 50.0f, kPanel, kRim, 6.0f));
+    UILocalizedText::AddTo(Label(panel, "Title", {0, 400}, {760, 80}, 56, "NEW SONG!"), "new_song");
+    GameObject& cover = Box(panel, "Cover", {0, 90}, {520, 460});
+    popup.imgCover.Reset(&Surface(cover, Rounded({520, 460}, 40.0f, Color::FromBytes(70, 50, 130), kRim)));
+    GameObject& avatar = Box(cover, "Avatar", {}, {380, 380});
+    popup.imgAvatar.Reset(&Surface(avatar, std::nullopt));
     popup.imgAvatar->SetPreserveAspect(true);
-    popup.songName.Reset(&Label(panel, "SongName", {0, -200}, {760, 70}, 50, engine::TextAnchor::MiddleCenter));
-    popup.buttonPlayWithAds.Reset(&MakeButton(panel, "PlayWithAdvert", {0, -340}, {520, 120},
-                                              Color::FromBytes(200, 80, 160), "PLAY FREE (AD)", 40));
+    popup.songName.Reset(&Label(panel, "SongName", {0, -200}, {760, 70}, 50, ""));
+    popup.buttonPlayWithAds.Reset(&ColourButton(panel, "PlayWithAdvert", {0, -340}, {520, 120}, Color::FromBytes(200, 80, 160),
+                                                "PLAY FREE (AD)", 40, kButton));
     UILocalizedText::AddToLabelOf(*popup.buttonPlayWithAds, "play_free_ad");
-    popup.buttonClose.Reset(
-        &MakeButton(panel, "Close", {size.x / 2 - 60, size.y / 2 - 60}, {84, 84}, Color::FromBytes(90, 70, 150), "X", 40));
+    popup.buttonClose.Reset(&ColourButton(panel, "Close", {size.x / 2 - 60, size.y / 2 - 60}, {84, 84},
+                                          Color::FromBytes(90, 70, 150), "X", 40, kButton));
     return popup;
 }
 
@@ -252,21 +184,18 @@ UIPanelNewSong& NewSongPopup(GameObject& root, const MainScreenBuilder::SpriteLo
 
 UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup sprites, std::function<void()> quit) {
     if (!sprites) sprites = [art = std::make_shared<MainScreenArt>()](const std::string& name) { return art->Sprite(name); };
-    GameObject& canvas = GameObject::Create("MainScreenCanvas", parent);
-    canvas.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
-    canvas.AddComponent<engine::CanvasScaler>();
+    GameObject& canvas = CanvasRoot(parent, "MainScreenCanvas", kSortingOrder);
 
-    GameObject& root = GameObject::Create("UIMainScreen", canvas.transform());
-    Stretch(root);
+    GameObject& root = Stretched(canvas, "UIMainScreen");
     // Everything on the screen moves clear of the banner.
     root.AddComponent<AdsBannerArea>();
     auto& anim = root.AddComponent<UIAnimation>();
     anim.navigation = UIAnimation::NavigationType::Screen;
-    Picture(root, SpriteFactory::ToSprite(SpriteFactory::Gradient(64, 256, Color::FromBytes(34, 20, 66),
-                                                                  Color::FromBytes(12, 8, 26))));
+    Surface(root,
+            SpriteFactory::ToSprite(SpriteFactory::Gradient(64, 256, Color::FromBytes(34, 20, 66), Color::FromBytes(12, 8, 26))));
     GameObject& title = GameObject::Create("Title", root.transform());
     Place(title, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -100}, {1000, 110});
-    Label(title, "Text", {}, {1000, 110}, 76, engine::TextAnchor::MiddleCenter, "RHYTHM DUEL");
+    Label(title, "Text", {}, {1000, 110}, 76, "RHYTHM DUEL");
 
     // The tab strip.
     GameObject& header = GameObject::Create("Tabs", root.transform());
@@ -288,41 +217,39 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
 
     auto& tabs = header.AddComponent<UITabView>();
     tabs._headerContainer.Reset(&strip.transform());
-    GameObject& tabObject = Child(header, "TabTemplate", {}, {kTabWidth, kTabHeight});
+    GameObject& tabObject = Box(header, "TabTemplate", {}, {kTabWidth, kTabHeight});
     auto& tabElement = tabObject.AddComponent<engine::LayoutElement>();
     tabElement.SetPreferredWidth(kTabWidth);
     tabElement.SetPreferredHeight(kTabHeight);
     auto& tab = tabObject.AddComponent<UITabHeader>();
-    tab._backGround.Reset(&Picture(tabObject, std::nullopt));
-    tab._selectedBG = Panel({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(255, 196, 60), kShade);
-    tab._unSelectedBG = Panel({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(70, 56, 128), kRim);
+    tab._backGround.Reset(&Surface(tabObject, std::nullopt));
+    tab._selectedBG = Rounded({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(255, 196, 60), kShade);
+    tab._unSelectedBG = Rounded({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(70, 56, 128), kRim);
     auto& tabButton = tabObject.AddComponent<engine::Button>();
     tabButton.SetTargetGraphic(tab._backGround.get());
     tab.button.Reset(&tabButton);
     tab._rect.Reset(&engine::RectTransform::Of(tabObject));
-    engine::Text& tabTitle = Label(tabObject, "Text", {}, {kTabWidth - 20, kTabHeight}, 36, engine::TextAnchor::MiddleCenter);
+    engine::Text& tabTitle = Label(tabObject, "Text", {}, {kTabWidth - 20, kTabHeight}, 36, "");
     tab._tabTitle.Reset(&tabTitle);
     tab._titleOutLine.Reset(tabTitle.GetComponent<engine::Outline>());
     tab._textSelectedColor = kShade;
     tab._textUnSelectedColor = kInk;
     tab._textOutlineSelectedColor = Color::FromBytes(255, 240, 200);
     tab._textOutlineUnSelectedColor = kShade;
-    GameObject& notice = Child(tabObject, "Notice", {kTabWidth / 2 - 16, kTabHeight / 2 - 16}, {30, 30});
-    tab._noticeImage.Reset(&Picture(
-        notice, SpriteFactory::ToSprite(SpriteFactory::Circle(30, {.fill = Color::FromBytes(235, 70, 90)}))));
+    GameObject& notice = Box(tabObject, "Notice", {kTabWidth / 2 - 16, kTabHeight / 2 - 16}, {30, 30});
+    tab._noticeImage.Reset(
+        &Surface(notice, SpriteFactory::ToSprite(SpriteFactory::Circle(30, {.fill = Color::FromBytes(235, 70, 90)}))));
     tabObject.SetActive(false);
     tabs.headerTemplate.Reset(&tab);
 
     // The card list, sliding in when a group is chosen. The slide ends at anchored y 0, so the
     // list's place under the tabs belongs to a holder and the panel fills it.
-    GameObject& holder = GameObject::Create("ListArea", root.transform());
-    auto& holderRect = Place(holder, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    GameObject& holder = Stretched(root, "ListArea");
+    auto& holderRect = engine::RectTransform::Of(holder);
     holderRect.SetOffsetMin({0, kListBottom});
     holderRect.SetOffsetMax({0, -kListTop});
-    GameObject& panel = GameObject::Create("PanelListView", holder.transform());
-    auto& panelRect = Stretch(panel);
-    GameObject& list = GameObject::Create("SongList", panel.transform());
-    Stretch(list);
+    GameObject& panel = Stretched(holder, "PanelListView");
+    GameObject& list = Stretched(panel, "SongList");
     auto& listScroll = list.AddComponent<engine::ScrollRect>();
     listScroll.SetHorizontal(false);
     list.AddComponent<engine::RectMask2D>();
@@ -342,10 +269,9 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
     card.gameObject().SetActive(false);
 
     // Any touch on the menu once the overlay is revealed.
-    GameObject& overlay = GameObject::Create("OverlayAds", root.transform());
-    Stretch(overlay);
+    GameObject& overlay = Stretched(root, "OverlayAds");
     auto& overlayButton = overlay.AddComponent<engine::Button>();
-    overlayButton.SetTargetGraphic(&Picture(overlay, std::nullopt, Color(0, 0, 0, 0)));
+    overlayButton.SetTargetGraphic(&Surface(overlay, std::nullopt, Color(0, 0, 0, 0)));
 
     UIPanelNewSong& popup = NewSongPopup(canvas, sprites);
 
@@ -356,7 +282,7 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
     screen._songConTainer.Reset(&content.transform());
     screen.cardTemplate.Reset(&card);
     screen.contentScrollRect.Reset(&listScroll);
-    screen.panelListViewRect.Reset(&panelRect);
+    screen.panelListViewRect.Reset(&engine::RectTransform::Of(panel));
     screen.panelNewSong.Reset(&popup);
     screen.btnOverlayAds.Reset(&overlayButton);
     screen.quit = std::move(quit);
