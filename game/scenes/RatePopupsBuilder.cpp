@@ -1,15 +1,12 @@
 // The rating request's and the feedback form's objects.
 #include "game/scenes/RatePopupsBuilder.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/render/FontCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GameStateListener.h"
 #include "game/scenes/PopupParts.h"
 #include "game/scenes/UiParts.h"
 
@@ -56,11 +53,6 @@ engine::InputField& FeedbackField(GameObject& panel, Vector2 at, Vector2 size) {
     return field;
 }
 
-bool SomePopupUp() {
-    const std::vector<UIAnimation*> popups = UIManager::listPopup();
-    return std::any_of(popups.begin(), popups.end(), [](const UIAnimation* popup) { return popup->Status() != UIAnimStatus::IsHide; });
-}
-
 }  // namespace
 
 PopupRate& RatePopupsBuilder::BuildRate(engine::Transform& parent, const UIManager& ui) {
@@ -100,15 +92,6 @@ PopupFeedback& RatePopupsBuilder::BuildFeedback(engine::Transform& parent) {
     popup.contentFeedback.Reset(&FeedbackField(panel, {0, -20}, {760, 300}));
     popup.submitFeedbackButton.Reset(&ColourButton(panel, "SubmitFeedbackButton", {0, -290}, {340, 110}, kGreen, "SEND", 44));
     return popup;
-}
-
-void RatePopupsBuilder::BuildTrigger(engine::Transform& parent) {
-    auto& listener = engine::GameObject::Create("RateTrigger", parent).AddComponent<GameStateListener>();
-    listener.gameStates = {GameState::Idle};
-    listener.delayToAction = kOfferDelay;
-    listener.onStageChanged = {[] {
-        if (!SomePopupUp()) PopupRate::CheckToShow();
-    }};
 }
 
 }  // namespace game
