@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
-#include "game/gameplay/ButtonKeyInputHandler.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/UI_Ingame.h"
 #include "game/scenes/SceneNames.h"
@@ -69,7 +67,7 @@ void BattleDirector::Frame() {
             if (TapOffered() && (headless_ || engine::Input::GetKeyDown("Space"))) UI_Ingame::instance->OnTapToPlay();
             break;
         case Stage::Playing:
-            ApplyReplay(*song);
+            replay_.Play(song);
             if (song->songStarted) started_ = true;
             if (started_ && !song->songSetupDone) stage_ = Stage::Ended;
             break;
@@ -100,7 +98,7 @@ bool BattleDirector::FollowStateChanges() {
     DataManager::set_CurrentScene(*scene);
     host_.app().sceneManager().UnloadSceneAsync(scenes::kBattle);
     stage_ = Stage::Reloading;
-    next_ = 0;
+    replay_.Rewind();
     started_ = false;
     framesSinceEnd_ = 0;
     return true;
@@ -123,17 +121,6 @@ void BattleDirector::ShowFailure() {
 bool BattleDirector::TapOffered() {
     const UI_Ingame* screen = UI_Ingame::instance;
     return screen && screen->uiAnimTapToPlay && screen->uiAnimTapToPlay->Status() == UIAnimStatus::IsShow;
-}
-
-void BattleDirector::ApplyReplay(Song& song) {
-    if (!input_ || !song.songStarted) return;
-    const auto& events = input_->events();
-    const std::int64_t clock = song.SongClockMs();
-    while (next_ < events.size() && events[next_].ms <= clock) {
-        const auto& event = events[next_++];
-        for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>())
-            if (button->index == event.lane) event.down ? button->OnKeyInputPressed() : button->OnKeyReleased();
-    }
 }
 
 void BattleDirector::Keys(Song& song) {

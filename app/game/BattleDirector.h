@@ -2,10 +2,10 @@
 // offer and tap the tap-to-play panel, replay a script, and after the song offer another go.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "app/game/ReplayCursor.h"
 #include "app/game/ReplayScript.h"
 #include "game/flow/GameState.h"
 #include "game/scenes/GameHost.h"
@@ -21,8 +21,9 @@ class Song;
 // leaves the game, as there is no main screen to go back to yet.
 class BattleDirector {
 public:
-    BattleDirector(GameHost& host, bool headless, const std::optional<ReplayScript>& input)
-        : host_(host), headless_(headless), input_(input) {}
+    BattleDirector(GameHost& host, bool headless, const std::optional<ReplayScript>& input) : host_(host), headless_(headless) {
+        replay_.SetScript(input);
+    }
 
     void Frame();
 
@@ -38,7 +39,6 @@ private:
     enum class Stage { Load, Preparing, WaitTap, Playing, Ended, Reloading };
 
     static bool TapOffered();
-    void ApplyReplay(Song& song);
     void Keys(Song& song);
     // Follows LoadGame and Restart as the screen flow would; whether the battle is being left.
     bool FollowStateChanges();
@@ -48,10 +48,9 @@ private:
 
     GameHost& host_;
     bool headless_;
-    const std::optional<ReplayScript>& input_;
+    ReplayCursor replay_;
     Stage stage_ = Stage::Load;
     std::optional<GameState> seenState_;
-    std::size_t next_ = 0;
     bool started_ = false;
     bool failed_ = false;
     std::string failure_;

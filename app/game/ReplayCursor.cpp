@@ -28,7 +28,10 @@ void ReplayCursor::SetScript(std::optional<ReplayScript> script) {
 
 void ReplayCursor::Frame() {
     TapWhenOffered();
-    const Song* song = Song::instance;
+    Play(Song::instance);
+}
+
+void ReplayCursor::Play(const Song* song) {
     const bool playing = song && song->songStarted;
     // A song that starts (again) is played from the script's beginning.
     if (playing && !playing_) next_ = 0;

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class Song;
+
 // Call Frame in every frame's Input phase. The panel is tapped as soon as it is offered; each
 // song that starts plays the script from its beginning; without a script nothing is pressed.
 class ReplayCursor {
@@ -16,6 +18,11 @@ public:
     // From the next song that starts.
     void SetScript(std::optional<ReplayScript> script);
     void Frame();
+    // Frame without the tap, for a caller that taps the panel itself.
+    void Play(const Song* song);
+    // The next song that starts plays the script from its beginning, even one that starts
+    // without this cursor having seen the last one stop.
+    void Rewind() { playing_ = false; }
 
 private:
     std::optional<ReplayScript> script_;

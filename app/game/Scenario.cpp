@@ -135,11 +135,15 @@ Scenario Scenario::Parse(const std::string& text, const std::string& label, cons
             if (!shift) fail("date takes +N or -N followed by m, h or d (date +1d, date -30m)");
             step.kind = Kind::Date;
             step.shift = *shift;
+        } else if (name == "focus") {
+            if (count != 1 || (words[1] != "off" && words[1] != "on")) fail("focus takes off or on");
+            step.kind = Kind::Focus;
+            step.focused = words[1] == "on";
         } else if (name == "dump") {
             if (count != 0) fail("dump takes nothing");
             step.kind = Kind::Dump;
         } else {
-            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump, date)");
+            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump, date, focus)");
         }
         scenario.steps_.push_back(std::move(step));
     }

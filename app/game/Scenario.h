@@ -23,12 +23,12 @@ public:
 // One step a line; '#' starts a comment and blank lines are skipped:
 //   wait MS | until NAME [MS] | click TEXT [near TEXT2] | key NAME
 //   play autoplay | play idle | play script FILE | advert fill|nofill|fail | shot FILE | dump |
-//   date +N{m|h|d} | date -N{m|h|d}
+//   date +N{m|h|d} | date -N{m|h|d} | focus off|on
 // A script FILE is read relative to the scenario's folder when it loads; a shot FILE is
 // written where it says.
 class Scenario {
 public:
-    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump, Date };
+    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump, Date, Focus };
     enum class PlayMode { Autoplay, Idle, Script };
 
     static constexpr std::int64_t kDefaultUntilMs = 30000;
@@ -47,6 +47,8 @@ public:
         sdk::AdFill fill = sdk::AdFill::Fill;
         // date: how far the date the game reads moves.
         engine::TimeSpan shift;
+        // focus: whether the window has it afterwards.
+        bool focused = true;
     };
 
     // `label` names the file in errors; `folder` is where script files are found.

@@ -8,9 +8,27 @@
 #include "game/data/CoinManager.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
+#include "game/notifications/NotifiManager.h"
 #include "game/ui/UIToast.h"
+#include "sdk/ads/AdCard.h"
 
 namespace game {
+
+namespace {
+
+// The kind of full-screen advert in front, or null.
+nlohmann::json AdvertName() {
+    const sdk::AdCard* card = UiQuery::AdvertInFront();
+    if (!card) return nullptr;
+    switch (card->options().kind) {
+        case sdk::AdCard::Kind::Interstitial: return "Interstitial";
+        case sdk::AdCard::Kind::Rewarded: return "Rewarded";
+        case sdk::AdCard::Kind::AppOpen: return "AppOpen";
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
     nlohmann::json buttons = nlohmann::json::array();
@@ -18,6 +36,9 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
     nlohmann::json toasts = nlohmann::json::array();
     for (const UIToast::Shown& toast : UIToast::history)
         toasts.push_back({{"type", std::string(ToString(toast.type))}, {"message", toast.message}});
+    nlohmann::json notifications = nlohmann::json::array();
+    for (const NotiSchedule::Entry& entry : NotifiManager::delivered)
+        notifications.push_back({{"id", entry.id}, {"title", entry.title}});
     const DataManager::SceneEntry song = DataManager::CurrentScene();
     // The remote keys with the values now in force.
     nlohmann::json config = nlohmann::json::object();
@@ -32,7 +53,9 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
             {"difficulty", DataManager::currentDifficult},
             {"lastResult", lastResult},
             {"toasts", toasts},
-            {"config", config}};
+            {"config", config},
+            {"notifications", notifications},
+            {"advert", AdvertName()}};
 }
 
 }  // namespace game

@@ -43,6 +43,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How long a click waits while an advert is in front of the screen.
+constexpr std::int64_t kAdvertWaitMs = 10000;
+
 int FramesFor(std::int64_t ms) { return static_cast<int>((ms * kFramesPerSecond + 999) / 1000); }
 
 std::optional<GameState> StateNamed(const std::string& name) {
@@ -84,6 +87,7 @@ struct ScenarioRunner::State {
     void Play(const Scenario::Step& step);
     void Shot(const std::string& file);
     void MoveDate(engine::TimeSpan shift);
+    void Focus(bool focused);
     void RequireRunning() {
         if (host.app().hasQuit()) throw StepFailure("the game has quit");
     }
@@ -154,6 +158,9 @@ void ScenarioRunner::State::Run(const Scenario::Step& step) {
         case Scenario::Kind::Date:
             MoveDate(step.shift);
             break;
+        case Scenario::Kind::Focus:
+            Focus(step.focused);
+            break;
         case Scenario::Kind::Dump:
             break;
     }
@@ -178,7 +185,12 @@ void ScenarioRunner::State::Until(const Scenario::Step& step) {
 }
 
 void ScenarioRunner::State::Click(const Scenario::Step& step) {
-    const auto button = UiQuery::Find(step.text, step.near);
+    auto button = UiQuery::Find(step.text, step.near);
+    // An advert takes every press: wait for the button to appear on it, or for the advert to go.
+    for (int frame = 0; !button && UiQuery::AdvertInFront() && frame < FramesFor(kAdvertWaitMs); ++frame) {
+        Frame();
+        button = UiQuery::Find(step.text, step.near);
+    }
     if (!button) {
         std::string shown;
         for (const UiQuery::ButtonView& view : UiQuery::Buttons()) shown += (shown.empty() ? "" : ", ") + ("\"" + view.label + "\"");
@@ -218,6 +230,14 @@ void ScenarioRunner::State::MoveDate(engine::TimeSpan shift) {
     } catch (const std::out_of_range&) {
         throw StepFailure("the date would leave the years 0001 to 9999");
     }
+}
+
+// As the window reports a switch to another window and back, so the game reacts as it does on
+// the desktop; one frame lets it.
+void ScenarioRunner::State::Focus(bool focused) {
+    using engine::PlatformEventType;
+    display->Handle({.type = focused ? PlatformEventType::FocusGained : PlatformEventType::FocusLost});
+    Frame();
 }
 
 ScenarioRunner::ScenarioRunner(Scenario scenario) : state_(std::make_unique<State>(std::move(scenario))) {}

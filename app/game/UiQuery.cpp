@@ -19,6 +19,7 @@
 #include "game/ui/UILoadGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToast.h"
+#include "sdk/ads/AdCard.h"
 
 namespace game {
 
@@ -106,6 +107,11 @@ bool UiQuery::IsCovered() {
     if (UILoadGame::instance && UILoadGame::instance->gameObject().activeInHierarchy() && up(UILoadGame::instance->Status()))
         return true;
     return UIToast::instance && UIToast::instance->IsBlocking();
+}
+
+const sdk::AdCard* UiQuery::AdvertInFront() {
+    const auto cards = engine::Object::FindObjectsOfType<sdk::AdCard>();
+    return cards.empty() ? nullptr : cards.front();
 }
 
 std::vector<UiQuery::ButtonView> UiQuery::Buttons() {

@@ -12,6 +12,10 @@ namespace engine {
 class Button;
 }
 
+namespace sdk {
+class AdCard;
+}
+
 namespace game {
 
 class UiQuery {
@@ -31,6 +35,8 @@ public:
     // Whether the splash, the loading screen or a loading toast's blocker is in front of
     // everything, so nothing behind it is shown to the player yet.
     static bool IsCovered();
+    // The full-screen advert on screen, taking every press, or null.
+    static const sdk::AdCard* AdvertInFront();
 
     // The interactable buttons a pointer on their centre would click, top to bottom, left to
     // right. Lays out the canvases first, as drawing would.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ Renderer2D::Renderer2D(Application& app, RenderBackend& backend) : app_(app), ba
     });
     for (SpriteRenderer* sprite : Object::FindObjectsOfType<SpriteRenderer>())
         if (sprite->isActiveAndEnabled()) Register(*sprite);
+    for (ParticleSystem* particles : Object::FindObjectsOfType<ParticleSystem>())
+        if (particles->isActiveAndEnabled()) Register(*particles);
 }
 
 Renderer2D::~Renderer2D() {

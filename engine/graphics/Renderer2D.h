@@ -25,7 +25,7 @@ struct OverlayToken {
 // An exception from one drawable or overlay is logged and the rest of the frame is drawn.
 class Renderer2D {
 public:
-    // Registers the Render hook and takes in the sprite renderers already enabled.
+    // Registers the Render hook and takes in the sprite renderers and particle effects already enabled.
     // Throws std::logic_error while another renderer is current.
     Renderer2D(Application& app, RenderBackend& backend);
     ~Renderer2D();

@@ -5,16 +5,7 @@
 
 namespace game {
 
-void AdmobHelper::Awake() {
-    TAG = "ADMOB ";
-    mediation = AdMediation::ADMOD;
-    instance = this;
-}
-
-void AdmobHelper::OnDestroy() {
-    AdsBase::OnDestroy();
-    if (instance == this) instance = nullptr;
-}
+void AdmobHelper::Awake() { Register("ADMOB ", AdMediation::ADMOD); }
 
 engine::Routine AdmobHelper::DOInit(bool isDebug, std::function<void()> onInitDone, bool loadOnInitDone) {
     static_cast<void>(isDebug);
@@ -39,11 +30,7 @@ void AdmobHelper::RewardInit() {
 }
 
 void AdmobHelper::ShowInterstitial(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Inter);
-        return;
-    }
+    if (NoInstance(callback, AdType::Inter)) return;
     interPlacemenetName = placementName;
     interItemName = itemName;
     if (!IsInitInter) instance->InterInit();
@@ -53,11 +40,7 @@ void AdmobHelper::ShowInterstitial(AdsCallback callback, const std::string& plac
 void AdmobHelper::ShowRewarded(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
     static_cast<void>(placementName);
     static_cast<void>(itemName);
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Reward);
-        return;
-    }
+    if (NoInstance(callback, AdType::Reward)) return;
     if (callback) callback(AdEvent::ShowFailed, AdType::Reward);
 }
 

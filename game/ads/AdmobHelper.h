@@ -15,12 +15,9 @@ public:
     static constexpr std::string_view kTestRewardedUnitId = "ca-app-pub-3940256099942544/5224354917";
 
     static inline std::string appKey = "UnSupport";
-    static inline AdmobHelper* instance = nullptr;
     static inline bool IsInit = false;
     static inline AdEvent StatusAdInter = AdEvent::Offer;
     static inline std::string bannerAdUnitId;
-    static inline game::BannerPos bannerPos = game::BannerPos::BOTTOM;
-    static inline bool tryLoadBanner = false;
 
     std::string adRewardUnitId;
     std::string adInterUnitId;
@@ -44,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static AdEvent LoadFailure();

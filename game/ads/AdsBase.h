@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/ads/AdsCallback.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/BannerPos.h"
 #include "sdk/ads/AdError.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     static inline bool IsInitReward = false;
     static inline std::int32_t rewardCountMax = 3;
     static inline std::int32_t rewardCountTry = 0;
+    static inline T* instance = nullptr;
+    static inline game::BannerPos bannerPos = game::BannerPos::BOTTOM;
+    static inline bool tryLoadBanner = false;
 
     AdMediation mediation = AdMediation::NONE;
     AdsCallback onInterShowSuccess;
@@ -76,8 +80,24 @@ public:
     bool IsShowing() const { return Covers(interEvent) || Covers(rewardEvent); }
 
 protected:
+    // From Awake: the adapter's log prefix and network, and it becomes the adapter's instance.
+    void Register(const char* tag, AdMediation network) {
+        TAG = tag;
+        mediation = network;
+        instance = static_cast<T*>(this);
+    }
+
     void OnDestroy() override {
         if (engine::TweenManager* tweens = engine::TweenManager::current()) tweens->KillByTarget(this);
+        if (instance == this) instance = nullptr;
+    }
+
+    // Without an adapter a show request is answered at once as not available; whether it was.
+    static bool NoInstance(const AdsCallback& callback, AdType type) {
+        if (instance) return false;
+        AdsManager::LogError(TAG + "instance NULL");
+        if (callback) callback(AdEvent::ShowNotAvailable, type);
+        return true;
     }
 
     // The placement and item of the advert kind, for statuses and analytics.

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/AdOpen.h"
 #include "game/ads/AdmobHelper.h"
 #include "game/ads/AdsBannerArea.h"
 #include "game/ads/AdsBannerObj.h"
@@ -19,6 +20,7 @@
 #include "game/ads/AdvertyHelper.h"
 #include "game/ads/IronHelper.h"
 #include "game/ads/MaxHelper.h"
+#include "game/core/KeepFirstInstance.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/services/ATTHelper.h"
@@ -38,6 +40,13 @@ namespace {
 std::string OrDefault(const std::string& name) { return name.empty() ? "default" : name; }
 
 const char* Bool(bool value) { return value ? "True" : "False"; }
+
+// As the configuration writes it: "5", "2.5".
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 
 }  // namespace
 
@@ -85,6 +94,7 @@ AdsManager& AdsManager::Create() {
     object.AddComponent<IronHelper>();
     object.AddComponent<MaxHelper>();
     object.AddComponent<AdmobHelper>();
+    object.AddComponent<AdOpen>();
     // On an object of its own: a helper that finds another already running removes its object.
     engine::GameObject::Create("AdvertyHelper").AddComponent<AdvertyHelper>();
     return manager;
@@ -92,11 +102,7 @@ AdsManager& AdsManager::Create() {
 
 void AdsManager::Awake() {
     try {
-        if (instance && instance != this) {
-            Destroy(gameObject());
-            return;
-        }
-        instance = this;
+        if (!KeepFirstInstance(instance, *this)) return;
         DontDestroyOnLoad(gameObject());
     } catch (const std::exception& error) {
         LogError(std::string(TAG) + "Exception: " + error.what());
@@ -238,6 +244,7 @@ engine::Routine AdsManager::DOInit() {
     if (IsInit) co_return;
     co_await engine::Wait::EndOfFrame();
     co_await ATTHelper::DOCheckATT();
+    if (GameConfig()->timeToWaitOpenAd() > 0) co_await AdOpen::DOInit();
     if (GameConfig()->adUseBackup) {
         const std::vector<AdMediation> networks = AdsNetwork();
         for (const AdMediation mediation : networks) co_await InitNetwork(mediation, true);
@@ -681,10 +688,35 @@ void AdsManager::UpdateBannerArea() {
 void AdsManager::OnApplicationPause(bool paused) {
     Log(std::string("OnApplicationPause ") + Bool(paused));
     IronHelper::SetPause(paused);
-    if (IsTimeToShowAdOpen() && !paused) CheckLostConnection();
+    if (paused) {
+        isInBackground = true;
+        IsTimeToShowAdOpen();
+        return;
+    }
+    ReturnFromBackground();
 }
 
-void AdsManager::OnApplicationFocus(bool focus) { Log(std::string("OnApplicationFocus ") + Bool(focus)); }
+// On the desktop, switching to another window is how the player leaves the game for a while.
+void AdsManager::OnApplicationFocus(bool focus) {
+    Log(std::string("OnApplicationFocus ") + Bool(focus));
+    if (!focus) {
+        isInBackground = true;
+        return;
+    }
+    ReturnFromBackground();
+}
+
+// Minimising and restoring the window both pauses and blurs it: one return, one advert.
+void AdsManager::ReturnFromBackground() {
+    if (!isInBackground) return;
+    isInBackground = false;
+    if (!IsTimeToShowAdOpen() || !DataManager::GameConfig()) return;
+    if (GameConfig()->timeToWaitOpenAd() > 0 && AdOpen::IsReady()) {
+        AdOpen::ShowOpenAdIfAvailable("app_pause");
+        return;
+    }
+    CheckLostConnection();
+}
 
 void AdsManager::CheckLostConnection() {
     if (!instance || isCheckingLostConnection) return;
@@ -715,10 +747,19 @@ engine::Routine AdsManager::ShowWarningLostConnection() {
     UIToast::ShowError("Failed connection timed out... ");
 }
 
-// The app-open advert has no component in this build, so only the wait for an interstitial is left.
 engine::Routine AdsManager::ShowAdOpen() {
     if (!DataManager::GameConfig()) co_return;
-    Log("ADOPEN WaitToShow: " + std::to_string(GameConfig()->timeToWaitOpenAd()) + " is Offer");
+    const double start = engine::Time::time();
+    const float wait = GameConfig()->timeToWaitOpenAd();
+    Log("ADOPEN WaitToShow: " + Number(wait) + " is " + std::string(ToString(AdOpen::Status)));
+    if (wait > 0.0f) {
+        while (engine::Time::time() - start < wait && (AdOpen::Status == AdEvent::Load || AdOpen::Status == AdEvent::Offer))
+            co_await engine::Wait::Seconds(0.125);
+        if (AdOpen::IsReady()) {
+            AdOpen::ShowOpenAdIfAvailable("app_open");
+            co_return;
+        }
+    }
     co_await ShowAdOpenSecondPhase();
 }
 

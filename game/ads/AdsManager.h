@@ -89,6 +89,8 @@ public:
     static inline bool IsDebug = false;
     // An advert has paused the game and not yet resumed it.
     static inline bool isPausedByAd = false;
+    // The application was paused or lost its focus, and has not come back yet.
+    static inline bool isInBackground = false;
 
     // Hooks the scenes wire: pause the song conductor when a battle runs (Song::PauseSong),
     // and the device's reachability (the engine's by default).
@@ -160,6 +162,9 @@ public:
     static void LogError(const std::string& message);
     static void LogException(const std::string& where);
 
+    // Creates the manager from its resource when there is none; std::logic_error when that fails.
+    static void CheckInstance();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -168,7 +173,6 @@ protected:
     void OnApplicationFocus(bool focus) override;
 
 private:
-    static void CheckInstance();
     static bool Contains(AdMediation mediation);
     // Seconds since the end of the last advert, rounded down.
     static long long SecondsSinceLastAd();
@@ -177,6 +181,8 @@ private:
     static engine::Routine InitNetwork(AdMediation mediation, bool asBackup);
     static engine::Routine ShowWarningLostConnection();
     static engine::Routine ShowAdOpenSecondPhase();
+    // The return-from-background rule: the app-open advert, else the lost-connection check.
+    static void ReturnFromBackground();
     // parentTransform, taken from the UI manager when unset; null without either.
     static engine::RectTransform* BannerParent();
     void OnAdsFreeChanged(bool value);

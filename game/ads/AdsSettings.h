@@ -9,6 +9,13 @@
 
 namespace game {
 
+// A key or unit id as the networks take it: without the blanks an edited file leaves around it.
+inline std::string TrimmedId(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 // The keys and ids belong to the publisher's accounts; each build puts its own in place.
 struct AdsSettings {
     float ratioInterPerReward = 3.0f;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/KeepFirstInstance.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 
@@ -13,11 +14,7 @@ namespace game {
 
 void AdvertyHelper::Awake() {
     try {
-        if (instance && instance != this) {
-            Destroy(gameObject());
-            return;
-        }
-        instance = this;
+        if (!KeepFirstInstance(instance, *this)) return;
         DontDestroyOnLoad(gameObject());
         if (hideAdInGameToggle) {
             hideAdInGameToggle->SetIsOn(IsHideAdInGame);

@@ -2,23 +2,13 @@
 #include "game/ads/IronHelper.h"
 
 #include "engine/core/AsciiCase.h"
+#include "game/ads/AdsSettings.h"
 #include "game/ads/SongPromotion.h"
 
 namespace game {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
 
 void IronHelper::Awake() {
-    TAG = "IRON ";
-    mediation = AdMediation::IRON;
-    instance = this;
+    Register("IRON ", AdMediation::IRON);
     // The events belong to this component's network, so they are wired afresh.
     IsInitInter = false;
     IsInitReward = false;
@@ -29,7 +19,6 @@ void IronHelper::Awake() {
 
 void IronHelper::OnDestroy() {
     AdsBase::OnDestroy();
-    if (instance == this) instance = nullptr;
     service_.reset();
 }
 
@@ -41,7 +30,7 @@ void IronHelper::Init(bool isDebug) {
     sdk::StandInAdNetwork& service = *self.service_;
     try {
         const AdsSettings& settings = AdsManager::Settings();
-        appKey = Trimmed(settings.ironAndroidAppKey);
+        appKey = TrimmedId(settings.ironAndroidAppKey);
         interCountMax = settings.autoRetryMax;
         rewardCountMax = settings.autoRetryMax;
         if (isDebug) {
@@ -188,11 +177,7 @@ void IronHelper::RewardOnShowFailed(const sdk::AdError* error) {
 }
 
 void IronHelper::ShowInterstitial(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Inter);
-        return;
-    }
+    if (NoInstance(callback, AdType::Inter)) return;
     IronHelper& self = *instance;
     try {
         interPlacemenetName = placementName;
@@ -218,11 +203,7 @@ void IronHelper::ShowInterstitial(AdsCallback callback, const std::string& place
 }
 
 void IronHelper::ShowRewarded(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Reward);
-        return;
-    }
+    if (NoInstance(callback, AdType::Reward)) return;
     IronHelper& self = *instance;
     try {
         if (!IsInitReward) self.RewardInit();

@@ -16,10 +16,7 @@ public:
     static constexpr std::string_view kNetworkName = "ironSource";
 
     static inline std::string appKey = "UnSupport";
-    static inline IronHelper* instance = nullptr;
     static inline bool BannerIsInit = true;
-    static inline game::BannerPos bannerPos = game::BannerPos::BOTTOM;
-    static inline bool tryLoadBanner = false;
 
     static void Init(bool isDebug);
     static bool InterIsReady();

@@ -3,23 +3,10 @@
 
 namespace game {
 
-void MaxHelper::Awake() {
-    TAG = "MAX ";
-    mediation = AdMediation::MAX;
-    instance = this;
-}
-
-void MaxHelper::OnDestroy() {
-    AdsBase::OnDestroy();
-    if (instance == this) instance = nullptr;
-}
+void MaxHelper::Awake() { Register("MAX ", AdMediation::MAX); }
 
 void MaxHelper::ShowInterstitial(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Inter);
-        return;
-    }
+    if (NoInstance(callback, AdType::Inter)) return;
     try {
         if (!IsInitInter) instance->InterInit();
         interPlacemenetName = placementName;
@@ -32,11 +19,7 @@ void MaxHelper::ShowInterstitial(AdsCallback callback, const std::string& placem
 }
 
 void MaxHelper::ShowRewarded(AdsCallback callback, const std::string& placementName, const std::string& itemName) {
-    if (!instance) {
-        AdsManager::LogError(TAG + "instance NULL");
-        if (callback) callback(AdEvent::ShowNotAvailable, AdType::Reward);
-        return;
-    }
+    if (NoInstance(callback, AdType::Reward)) return;
     try {
         if (!IsInitReward) instance->RewardInit();
         rewardPlacementName = placementName;

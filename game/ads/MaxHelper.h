@@ -9,12 +9,9 @@ namespace game {
 
 class MaxHelper : public AdsBase<MaxHelper> {
 public:
-    static inline MaxHelper* instance = nullptr;
     // A build setting; empty in this build.
     static inline std::string bannerId;
     static inline bool BannerIsInit = false;
-    static inline game::BannerPos bannerPos = game::BannerPos::BOTTOM;
-    static inline bool tryLoadBanner = false;
 
     static void Init(bool isDebug) { static_cast<void>(isDebug); }
     static bool InterIsReady() { return false; }
@@ -34,7 +31,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static bool BannerIdMissing();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -77,5 +78,8 @@ enum class EventID : std::int32_t {
     OnEnemyNoteNoticeEarly = 912,
     OnSongPlayEndingNotice = 913,
 };
+
+// The member's name, as advert items carry it ("OnUISpeedBuff"); a value outside the table as its number.
+std::string ToString(EventID id);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Time.h"
+#include "game/quality/QualityManager.h"
 
 namespace game {
 
@@ -26,8 +27,10 @@ void SpectrumExtend::LateUpdate() {
     if (analysis == AnalysisIn::LateUpdate) Analyse();
 }
 
+bool SpectrumExtend::IsQualityOn() { return QualityManager::quality != Quality::Low; }
+
 void SpectrumExtend::Analyse() {
-    if (!isQualityOn) return;
+    if (!IsQualityOn()) return;
     if (remainingTime <= 0.0f) {
         lastValue = MeasureLevel();
         if (lastValue > maxValue) maxValue = lastValue;

@@ -25,8 +25,9 @@ public:
     static inline SpectrumExtend* instance = nullptr;
     // Called on every beat with the level, once the track has played 0.125 s.
     static inline engine::SubscriberList<float> OnRhythmHandle;
-    // The quality setting; while off nothing is analysed and no beat is signalled.
-    static inline bool isQualityOn = true;
+    // The quality setting: off at the Low graphics level, on at the others and before a level
+    // is chosen. While off nothing is analysed and no beat is signalled.
+    static bool IsQualityOn();
 
     engine::ObjectRef<engine::AudioSourceComponent> audioSource;  // scene
     AnalysisIn analysis = AnalysisIn::LateUpdate;

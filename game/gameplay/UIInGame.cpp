@@ -3,6 +3,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/LocalizedManager.h"
 #include "game/ui/PopupMes.h"
 
 namespace game {
@@ -27,8 +28,10 @@ void UIInGame::RemapReferences(const engine::CloneMap& map) { map.Remap(backButt
 
 void UIInGame::OnBackButtonClicked() {
     if (GameStateManager::CurrentState() != GameState::Play) return;
-    PopupMes::Show("QUIT", "Do you really want to quit?", "NO", nullptr, "YES", [] { GameStateManager::LoadGame({}); },
-                   std::nullopt, true);
+    PopupMes::Show(LocalizedManager::Text("quit", "QUIT"),
+                   LocalizedManager::Text("quit_song_question", "Do you really want to quit?"),
+                   LocalizedManager::Text("no", "NO"), nullptr, LocalizedManager::Text("yes", "YES"),
+                   [] { GameStateManager::LoadGame({}); }, std::nullopt, true);
 }
 
 }  // namespace game

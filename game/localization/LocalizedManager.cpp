@@ -14,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/UILocalizedText.h"
+#include "game/ui/TextPattern.h"
 #include "game/ui/WidgetStore.h"
 
 namespace game {
@@ -119,9 +120,17 @@ std::string LocalizedManager::Key(const std::string& key, const engine::GameObje
     return shortened;
 }
 
+std::string LocalizedManager::Text(const std::string& key, std::string_view english, const std::vector<std::string>& arguments) {
+    if (!instance || localizedData.empty()) return TextPattern::Fill(english, arguments);
+    if (const auto found = localizedData.find(key); found != localizedData.end())
+        return TextPattern::Fill(Trimmed(found->second), arguments);
+    engine::Log::Error(std::string(kTag) + key + " not found " + stringCode);
+    return TextPattern::Fill(english, arguments);
+}
+
 void LocalizedManager::UpdateText(UILocalizedText& ui) {
     if (ui.key().empty() || !instance || localizedData.empty()) return;
-    ui.SetText(Key(ui.key(), &ui.gameObject()));
+    ui.SetText(ui.Text());
 }
 
 void LocalizedManager::UpdateAllText() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,9 @@ public:
     // The trimmed text of the key; "..." before any table is loaded; a missing key without its
     // "base_" and an error naming the key, the language and the object.
     static std::string Key(const std::string& key, const engine::GameObject* go = nullptr);
+    // A text the game writes in code: the key's trimmed text with the arguments in its numbered
+    // places ("{0}"); `english` in their stead while no table is loaded or the table lacks the key.
+    static std::string Text(const std::string& key, std::string_view english, const std::vector<std::string>& arguments = {});
     // Nothing until a table is loaded, so labels keep the text they were built with.
     static void UpdateText(UILocalizedText& ui);
     static void UpdateAllText();

@@ -6,6 +6,7 @@
 #include "engine/core/AsciiCase.h"
 #include "engine/core/CloneMap.h"
 #include "game/localization/LocalizedManager.h"
+#include "game/ui/TextPattern.h"
 
 namespace game {
 
@@ -20,6 +21,22 @@ UILocalizedText& UILocalizedText::AddToLabelOf(engine::Component& holder, std::s
     engine::Text* label = holder.GetComponentInChildren<engine::Text>(true);
     if (!label) throw std::logic_error("[UILocalizedText] " + holder.name() + " has no label for \"" + key + "\"");
     return AddTo(*label, std::move(key));
+}
+
+UILocalizedText& UILocalizedText::Show(engine::Text& label, std::string key, std::string english,
+                                       std::vector<std::string> arguments) {
+    auto* localized = label.GetComponent<UILocalizedText>();
+    if (!localized) localized = &AddTo(label, {});
+    localized->english_ = std::move(english);
+    localized->arguments_ = std::move(arguments);
+    localized->key_ = std::move(key);
+    localized->SetText(localized->Text());
+    return *localized;
+}
+
+std::string UILocalizedText::Text() const {
+    if (english_.empty()) return TextPattern::Fill(LocalizedManager::Key(key_, &gameObject()), arguments_);
+    return LocalizedManager::Text(key_, english_, arguments_);
 }
 
 void UILocalizedText::SetKey(std::string key) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
@@ -21,10 +22,17 @@ public:
     static UILocalizedText& AddTo(engine::Text& label, std::string key);
     // The same for the first label under a button, or any object.
     static UILocalizedText& AddToLabelOf(engine::Component& holder, std::string key);
+    // A text the game writes into a label in code, kept in the current language from then on: the
+    // key's text with the arguments in its numbered places ("{0}"), or `english` (filled the same
+    // way) while no language is loaded. The label's translatable part is reused when it has one.
+    static UILocalizedText& Show(engine::Text& label, std::string key, std::string english,
+                                 std::vector<std::string> arguments = {});
 
     const std::string& key() const { return key_; }
     // Updates the label when the key changes.
     void SetKey(std::string key);
+    // What the label shows in the current language.
+    std::string Text() const;
     // Nothing without a label or when the text is already shown; the style's case otherwise
     // (ASCII letters only: the other scripts are written in the case they are shown in).
     void SetText(const std::string& text);
@@ -38,6 +46,9 @@ protected:
 
 private:
     std::string key_;
+    // Set by Show: the text in English and the arguments of the numbered places.
+    std::string english_;
+    std::vector<std::string> arguments_;
 };
 
 }  // namespace game

@@ -92,6 +92,7 @@ void NotifiManager::ResetProcessState() {
     operatingSystem = nullptr;
     operatingSystemFamily = nullptr;
     isDebugMode = [] { return false; };
+    delivered.clear();
 }
 
 void NotifiManager::OnApplicationPause(bool paused) { SetBackground(paused, focused_); }
@@ -182,6 +183,7 @@ void NotifiManager::ShowDue() {
     schedule_.Save();
     for (const NotiSchedule::Entry& entry : due) {
         engine::Log::Info(std::string(kTag) + "due: " + entry.title);
+        delivered.push_back(entry);
         if (deliver)
             deliver(entry);
         else

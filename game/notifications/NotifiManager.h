@@ -39,6 +39,9 @@ public:
     static inline std::function<std::string()> operatingSystemFamily;
     // Whether the debug flag is on (a test notification joins the plan).
     static inline std::function<bool()> isDebugMode = [] { return false; };
+    // Every due notification handed on in this run, oldest first: what a scenario's dump shows,
+    // since a desktop without a notification service keeps no trace of them.
+    static inline std::vector<NotiSchedule::Entry> delivered;
 
     bool IsAutoCreate = true;
     // Read from kItemsFile when none are set before the manager wakes.

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/localization/UILocalizedText.h"
 
 namespace game {
 
@@ -101,7 +103,9 @@ void QualityManager::ValueChanged(float value) {
 }
 
 void QualityManager::UpdateStatus() {
-    if (qualityStatus) qualityStatus->SetText(QualityName(quality));
+    if (!qualityStatus) return;
+    const std::string name = QualityName(quality);
+    UILocalizedText::Show(*qualityStatus, "quality_" + engine::ToLowerAscii(name), name);
 }
 
 }  // namespace game

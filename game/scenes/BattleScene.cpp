@@ -8,7 +8,9 @@
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/BoxCollider2D.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SkeletonAnimation.h"
+#include "engine/graphics/SpriteFactory.h"
 #include "engine/graphics/SpriteAnimator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/FontCache.h"
@@ -32,11 +34,15 @@
 #include "game/gameplay/RatingObject.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/SpectrumExtend.h"
+#include "game/gameplay/SpectrumParticle.h"
 #include "game/gameplay/SpinAnimController.h"
 #include "game/gameplay/UIInGame.h"
 #include "game/gameplay/UIPerfectToast.h"
 #include "game/gameplay/UI_Ingame.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/scenes/BattleArt.h"
+#include "game/scenes/BattleCamera.h"
+#include "game/scenes/BuffButtonsBuilder.h"
 #include "game/scenes/PauseAnimPanel.h"
 #include "game/scenes/PausePopupBuilder.h"
 #include "game/scenes/PopupMesBuilder.h"
@@ -64,7 +70,7 @@ constexpr const char* kCharacters[] = {"characters/boyfriend", "characters/girlf
                                        "characters/volt", "characters/nitro"};
 
 // Drawing order, back to front.
-enum Layer { Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
+enum Layer { Sparks = -55, Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
 
 // Art file stems of the poses, with the pose each one shows.
 const std::map<std::string, eCharacterState, std::less<>>& PoseStems() {
@@ -234,15 +240,38 @@ void BuildEffects(Song& song, engine::Scene& scene, BattleArt& art) {
 
 
 
-// A centred box with a title and a hint, shown and hidden by its UI animation.
-UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& title, const std::string& hint,
-                   const char* icon) {
+// Sparks thrown up from the top of the speakers on every beat of the music.
+void BuildBeatSparks(engine::Scene& scene) {
+    GameObject& sparks = scene.CreateGameObject("BeatSparks");
+    sparks.SetActive(false);
+    sparks.transform().SetPosition({0.0f, 11.3f, 20.0f});
+    auto& ps = sparks.AddComponent<engine::ParticleSystem>();
+    ps.sprite = engine::SpriteFactory::ToSprite(engine::SpriteFactory::Circle(32), {0.5f, 0.5f}, 100.0f);
+    ps.lifetime = 0.8f;
+    // Fast enough to clear the partner standing on the speakers.
+    ps.minSpeed = 5.0f;
+    ps.maxSpeed = 8.0f;
+    ps.spread = 110.0f;
+    ps.gravity = {0.0f, -7.0f};
+    ps.color = Color::FromBytes(255, 215, 250);
+    ps.maxParticles = 120;
+    ps.SetSortingOrder(Sparks);
+    sparks.AddComponent<SpectrumParticle>().ps.Reset(&ps);
+    sparks.SetActive(true);
+}
+
+// A centred box with a title and a hint, shown and hidden by its UI animation; their texts are
+// translated under `key` and `key` + "_hint".
+UIAnimation& Panel(GameObject& canvas, BattleArt& art, const std::string& name, const std::string& key, const std::string& title,
+                   const std::string& hint, const char* icon) {
     GameObject& panel = Child(canvas, name);
     // Wide enough that the title and each hint line stay on one line.
     Rect(panel, {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 560.0f});
     panel.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
-    Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 140.0f}, 88, title);
-    Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -30.0f}, {800.0f, 120.0f}, 38, hint).SetColor(Color::FromBytes(215, 200, 255));
+    UILocalizedText::AddTo(Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 140.0f}, 88, title), key);
+    engine::Text& hintLabel = Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, -30.0f}, {800.0f, 120.0f}, 38, hint);
+    hintLabel.SetColor(Color::FromBytes(215, 200, 255));
+    UILocalizedText::AddTo(hintLabel, key + "_hint");
     Picture(panel, "Icon", art.Sprite(icon), {0.5f, 0.5f}, {0.0f, -170.0f}, {150.0f, 150.0f});
     return panel.AddComponent<UIAnimation>();
 }
@@ -288,7 +317,9 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
         if (auto sprite = art.Sprite(meta->icon)) hud.iconSprites.emplace(meta->icon, *sprite);
     hud._player2Icon.Reset(&Picture(icons, "OpponentIcon", art.Sprite("icons/luna"), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f}));
     Picture(icons, "PlayerIcon", art.Sprite(PlayerIcon()), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
-    Label(canvasObject, "ScoreTitle", top, {0.0f, -232.0f}, {300.0f, 44.0f}, 30, "SCORE").SetColor(Color::FromBytes(215, 200, 255));
+    engine::Text& scoreTitle = Label(canvasObject, "ScoreTitle", top, {0.0f, -232.0f}, {300.0f, 44.0f}, 30, "SCORE");
+    scoreTitle.SetColor(Color::FromBytes(215, 200, 255));
+    UILocalizedText::AddTo(scoreTitle, "score");
     hud._point.Reset(&Label(canvasObject, "Score", top, {0.0f, -278.0f}, {700.0f, 64.0f}, 50, "0"));
     hud._timeLeftText.Reset(&Label(canvasObject, "TimeLeft", {1.0f, 1.0f}, {-260.0f, -70.0f}, {200.0f, 60.0f}, 44, "00:00"));
     const std::string title = meta ? meta->songName : std::string();
@@ -312,6 +343,7 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     auto& pauseButton = pause.AddComponent<engine::Button>();
     pauseButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&song, &Song::PauseSong));
     song._pauseButton.Reset(&pauseButton);
+    BuffButtonsBuilder::Build(scene, canvasObject, art);
 
     auto& countdown = Label(canvasObject, "PerfectToast", {0.5f, 0.5f}, {0.0f, 200.0f}, {800.0f, 300.0f}, 220, "");
     countdown.SetColor(Color::FromBytes(255, 236, 120));
@@ -319,8 +351,8 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     toast.textMes.Reset(&countdown);
     toast.textMesRectTransform.Reset(&countdown.rectTransform());
 
-    UIAnimation& tapToPlay = Panel(canvasObject, art, "TapToPlay", "TAP TO PLAY", "Arrows or A S W D to sing\nSpace to start, Return to pause",
-                                   "ui/button_play");
+    UIAnimation& tapToPlay = Panel(canvasObject, art, "TapToPlay", "tap_to_play", "TAP TO PLAY",
+                                   "Arrows or A S W D to sing\nSpace to start, Return to pause", "ui/button_play");
     auto& tapButton = tapToPlay.gameObject().AddComponent<engine::Button>();
     tapButton.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&hud, &UI_Ingame::OnTapToPlay));
     hud.uiAnimTapToPlay.Reset(&tapToPlay);
@@ -351,8 +383,11 @@ void BattleScene::Build(engine::Scene& scene) {
     BattleArt art;
     const auto meta = DataManager::CurrentScene();
 
-    StageBuilder::BuildCamera(scene);
+    CameraIngameController& cameraController = BattleCamera::Build(scene);
     engine::Transform& backdrop = StageBuilder::BuildStage(scene, art, meta ? meta->background : std::string());
+    // The picture is the camera's resting view; the margin keeps its edges out of sight when
+    // the camera zooms out, glides to a singer or shakes.
+    backdrop.SetLocalScale({1.1f, 1.1f, 1.0f});
 
     GameObject& conductor = scene.CreateGameObject("Song");
     conductor.SetActive(false);
@@ -422,6 +457,8 @@ void BattleScene::Build(engine::Scene& scene) {
     song.tutHandTf.Reset(&hand.transform());
 
     BuildEffects(song, scene, art);
+    song._ratingFXManager->cameraController = &cameraController;
+    BuildBeatSparks(scene);
     BuildHud(song, scene, art, meta.get(), backdrop);
 
     GameObject& input = scene.CreateGameObject("Input");

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/AssetLoadError.h"
@@ -15,6 +16,7 @@
 #include "game/data/ScenesAssetLoader.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/SplashScene.h"
+#include "game/gameplay/CameraUIController.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/GameVersion.h"
 #include "game/scenes/IdleScene.h"
@@ -66,6 +68,11 @@ void GameScenes::BuildMain(engine::Scene& scene) {
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("GameStatisticsManager").AddComponent<GameStatisticsManager>();
     scene.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+    // The screens' camera: untagged, so a stage's own camera takes over while one is loaded; in
+    // between it clears the frame as the renderer would without one.
+    engine::GameObject& uiCamera = scene.CreateGameObject("UI Camera");
+    uiCamera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::black());
+    uiCamera.AddComponent<CameraUIController>();
     // Routes the mouse and touches to every scene's buttons.
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 }

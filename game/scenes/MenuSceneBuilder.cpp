@@ -281,6 +281,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     SettingsPopupBuilder::BuildButton(menu.gameObject(), SettingsPopupBuilder::Build(screens, quality, ui), {1000.0f, 70.0f});
     RatePopupsBuilder::BuildRate(screens, ui);
     RatePopupsBuilder::BuildFeedback(screens);
+    RatePopupsBuilder::BuildTrigger(screens);
     scene.CreateGameObject("NotifiManager").AddComponent<NotifiManager>();
     NotifiManager::isDebugMode = [] { return DebugMode::isDebugMode; };
     flow.hooks.initializeNotifications = [] { return NotifiManager::DOInit(); };

@@ -2,6 +2,7 @@
 #include "game/scenes/PausePopupBuilder.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/scenes/UiParts.h"
 #include "game/screens/popups/UIPopupPause.h"
 
@@ -23,9 +24,10 @@ UIAnimation& PausePopupBuilder::Build(GameObject& canvas, BattleArt& art, Song& 
     GameObject& panel = Child(root, "Panel");
     Rect(panel, {0.5f, 0.5f}, {0.0f, 60.0f}, {880.0f, 560.0f});
     panel.AddComponent<engine::Image>().SetSprite(art.Sprite("ui/panel"));
-    Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 160.0f}, {800.0f, 140.0f}, 88, "PAUSED");
-    Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 80.0f}, 38, "Return to resume, Escape to quit")
-        .SetColor(engine::Color::FromBytes(215, 200, 255));
+    UILocalizedText::AddTo(Label(panel, "Title", {0.5f, 0.5f}, {0.0f, 160.0f}, {800.0f, 140.0f}, 88, "PAUSED"), "paused");
+    engine::Text& hint = Label(panel, "Hint", {0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 80.0f}, 38, "Return to resume, Escape to quit");
+    hint.SetColor(engine::Color::FromBytes(215, 200, 255));
+    UILocalizedText::AddTo(hint, "pause_hint");
 
     GameObject& buttons = Child(panel, "Buttons");
     Rect(buttons, {0.5f, 0.5f}, {0.0f, -140.0f}, {840.0f, 110.0f});
@@ -37,14 +39,17 @@ UIAnimation& PausePopupBuilder::Build(GameObject& canvas, BattleArt& art, Song& 
     engine::Text* text = nullptr;
     TextButton(buttons, art, "HomeButton", {}, text).onClick().AddListener(&popup, [&popup] { popup.Ins_HomeButtonClicked(); });
     text->SetText("HOME");
+    UILocalizedText::AddTo(*text, "home");
     TextButton(buttons, art, "RestartButton", {}, text).onClick().AddListener(&popup, [&popup] {
         popup.Ins_RestartButtonClicked();
     });
     text->SetText("RESTART");
+    UILocalizedText::AddTo(*text, "restart");
     engine::Button& resume = TextButton(buttons, art, "ResumeButton", {}, text);
     resume.onClick().AddListener(engine::UIEvent<>::Listener::Bind(&song, &Song::ContinueSong));
     resume.GetComponent<engine::Image>()->SetColor(engine::Color::FromBytes(60, 190, 120));
     text->SetText("RESUME");
+    UILocalizedText::AddTo(*text, "resume");
     return anim;
 }
 

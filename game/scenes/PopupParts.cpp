@@ -6,13 +6,6 @@
 
 namespace game::popup_parts {
 
-namespace {
-
-// The popups' labels: white, with a heavier outline.
-const ui_kit::LabelLook kText{.color = Color::white(), .outline = 3.0f};
-
-}  // namespace
-
 UIAnimation& PopupLayer(GameObject& root) {
     GameObject& layer = Stretched(root, "Popup");
     layer.AddComponent<engine::CanvasGroup>();
@@ -32,7 +25,7 @@ engine::Button& ColourButton(GameObject& parent, const std::string& name, Vector
                              const std::string& text, int fontSize) {
     GameObject& object = ui_kit::Box(parent, name, at, size);
     engine::Button& button = ui_kit::ButtonFace(object, Rounded(size, size.y * 0.4f, fill, kShade, 4.0f));
-    ui_kit::Label(object, "Text", {}, size - Vector2{20.0f, 0.0f}, fontSize, text, kText);
+    ui_kit::Label(object, "Text", {}, size - Vector2{20.0f, 0.0f}, fontSize, text, ui_kit::kWhiteLabel);
     return button;
 }
 
@@ -48,7 +41,8 @@ engine::Toggle& CheckBox(GameObject& parent, const std::string& name, Vector2 at
     GameObject& markBox = ui_kit::Box(object, "Checkmark", {12.0f + mark / 2, 0.0f}, {mark, mark}, {0.0f, 0.5f});
     auto& check = ui_kit::Picture(
         markBox, Rounded({mark, mark}, 12.0f, Color::FromBytes(60, 220, 140), Color::FromBytes(20, 90, 60), 4.0f));
-    ui_kit::Label(object, "Label", {mark / 2 + 6.0f, 0.0f}, {size.x - mark - 36.0f, size.y}, 36, caption, kText);
+    ui_kit::Label(object, "Label", {mark / 2 + 6.0f, 0.0f}, {size.x - mark - 36.0f, size.y}, 36, caption,
+                  ui_kit::kWhiteLabel);
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&background);
     toggle.SetGraphic(&check);

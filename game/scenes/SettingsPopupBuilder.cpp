@@ -5,10 +5,12 @@
 #include <array>
 #include <string>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/graphics/SpriteFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/scenes/DebugPanelBuilder.h"
 #include "game/scenes/FpsOverlayBuilder.h"
 #include "game/scenes/PopupParts.h"
@@ -65,7 +67,10 @@ UISlider& GraphicSlider(GameObject& panel, Vector2 at) {
     const std::array<const char*, 4> names{"LOW", "NORMAL", "HIGH", "ULTRA"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = at.x - kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / 3.0f;
-        Label(panel, std::string(names[i]) + "Stop", kCentre, {x, at.y - 62}, {170, 40}, 26, names[i]).SetColor(kFaint);
+        engine::Text& stop = Label(panel, std::string(names[i]) + "Stop", kCentre, {x, at.y - 62}, {170, 40}, 26, names[i]);
+        stop.SetColor(kFaint);
+        // The keys the quality manager shows the level under.
+        UILocalizedText::AddTo(stop, "quality_" + engine::ToLowerAscii(names[i]));
     }
     return stored;
 }
@@ -87,8 +92,11 @@ engine::Button& VersionButton(GameObject& panel, UIManager& ui, Vector2 at) {
 
 GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager& ui, engine::Button*& versionButton) {
     GameObject& panel = PanelBox(column, "SettingsPanel", {}, kPanel);
-    Label(panel, "Title", kCentre, {0, kPanel.y / 2 - 70}, {640, 90}, 66, "SETTINGS").SetColor(kGold);
-    Label(panel, "Graphics", kCentre, {-190, 90}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft);
+    engine::Text& title = Label(panel, "Title", kCentre, {0, kPanel.y / 2 - 70}, {640, 90}, 66, "SETTINGS");
+    title.SetColor(kGold);
+    UILocalizedText::AddTo(title, "settings");
+    UILocalizedText::AddTo(Label(panel, "Graphics", kCentre, {-190, 90}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft),
+                           "graphics");
     engine::Text& status = Label(panel, "QualityStatus", kCentre, {190, 90}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
     status.SetColor(kGold);
     quality.qualityStatus.Reset(&status);

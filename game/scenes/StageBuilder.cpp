@@ -8,10 +8,11 @@
 
 namespace game {
 
-void StageBuilder::BuildCamera(engine::Scene& scene) {
-    engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+engine::Camera& StageBuilder::BuildCamera(engine::Scene& scene) {
+    engine::GameObject& rig = scene.CreateGameObject("Camera Rig");
+    rig.transform().SetPosition({0.0f, BattleScene::kCameraY, -10.0f});
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera", rig.transform());
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.transform().SetPosition({0.0f, BattleScene::kCameraY, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(BattleScene::kCameraSize);
     // Phones taller than 9:16 see more stage above and below rather than lose the outer lanes.
@@ -19,6 +20,7 @@ void StageBuilder::BuildCamera(engine::Scene& scene) {
     fit.height = 2.0f * BattleScene::kCameraSize;
     fit.width = fit.height * 9.0f / 16.0f;
     camera.SetBackgroundColor(engine::Color::FromBytes(12, 10, 30));
+    return camera;
 }
 
 engine::Transform& StageBuilder::BuildStage(engine::Scene& scene, BattleArt& art, const std::string& background) {

@@ -1,8 +1,7 @@
-// The scenes' building blocks, in the game's look: bold outlined text on the panel art.
+// The scenes' building blocks on the shared kit, in the battle's look: white outlined text on the panel art.
 #include "game/scenes/UiParts.h"
 
-#include "engine/render/FontCache.h"
-#include "engine/ui/Outline.h"
+#include "game/ui/UiKit.h"
 
 namespace game::ui_parts {
 
@@ -15,50 +14,26 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 local) {
 }
 
 engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return ui_kit::Place(object, anchor, anchor, pivot, position, size);
 }
 
 engine::Text& Label(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
                     const std::string& text, engine::TextAnchor align) {
-    GameObject& object = Child(parent, name);
-    Rect(object, anchor, position, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetFont(std::string(engine::FontCache::kBoldFont));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(align);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor(Color::FromBytes(24, 18, 38));
-    outline.SetEffectDistance({3.0f, 3.0f});
-    return label;
+    ui_kit::LabelLook look = ui_kit::kWhiteLabel;
+    look.align = align;
+    return ui_kit::Label(parent, name, position, size, fontSize, text, look, anchor);
 }
 
 engine::Image& Picture(GameObject& parent, const std::string& name, const std::optional<engine::Sprite>& sprite, Vector2 anchor,
                        Vector2 position, Vector2 size) {
-    GameObject& object = Child(parent, name);
-    Rect(object, anchor, position, size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
+    return ui_kit::Picture(ui_kit::Box(parent, name, position, size, anchor), sprite);
 }
 
 engine::Button& TextButton(GameObject& parent, BattleArt& art, const std::string& name, Vector2 position, engine::Text*& content) {
-    GameObject& object = Child(parent, name);
-    Rect(object, {0.5f, 0.5f}, position, {260.0f, 110.0f});
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(art.Sprite("ui/panel"));
-    image.SetColor(Color::FromBytes(120, 90, 200));
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    content = &Label(object, "Text", {0.5f, 0.5f}, {}, {240.0f, 100.0f}, 48, "");
+    GameObject& object = ui_kit::Box(parent, name, position, {260.0f, 110.0f});
+    engine::Button& button = ui_kit::ButtonFace(object, art.Sprite("ui/panel"), Color::FromBytes(120, 90, 200));
+    // Small enough that the longest translation of a button's word still fits.
+    content = &Label(object, "Text", ui_kit::kCentre, {}, {240.0f, 100.0f}, 40, "");
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/DateTime.h"
+#include "game/core/KeepFirstInstance.h"
 #include "game/services/EventNaming.h"
 #include "game/services/EventValue.h"
 #include "game/services/ServiceUrl.h"
@@ -149,13 +150,7 @@ FirebaseManager& FirebaseManager::Create() {
     return object.AddComponent<FirebaseManager>();
 }
 
-void FirebaseManager::Awake() {
-    if (instance && instance != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void FirebaseManager::Awake() { KeepFirstInstance(instance, *this); }
 
 void FirebaseManager::Start() {
     if (initAtStart) StartCoroutine(DoCheckStatus(std::nullopt, kStartTimeOut));

@@ -8,17 +8,14 @@
 #include <utility>
 
 #include "engine/core/ObjectRef.h"
+#include "game/ui/TextPattern.h"
 #include "game/ui/Tweens.h"
 
 namespace game {
 
 std::string TextExtend::Format(std::string_view format, int value) {
     const std::string number = std::to_string(value);
-    if (format.empty()) return number;
-    std::string text(format);
-    for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
-        text.replace(at, 3, number);
-    return text;
+    return format.empty() ? number : TextPattern::Fill(format, {number});
 }
 
 float TextExtend::AutoDuration(float endValue) { return std::clamp(endValue * 0.01f, 0.25f, 1.5f); }

@@ -57,8 +57,8 @@ engine::Image& Surface(GameObject& object, std::optional<engine::Sprite> sprite,
 }
 
 engine::Text& Label(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, int fontSize,
-                    const std::string& text, LabelLook look) {
-    GameObject& object = Box(parent, name, centre, size);
+                    const std::string& text, LabelLook look, Vector2 anchor) {
+    GameObject& object = Box(parent, name, centre, size, anchor);
     auto& label = object.AddComponent<engine::Text>();
     label.SetFont(std::string(engine::FontCache::kBoldFont));
     label.SetFontSize(fontSize);
@@ -72,8 +72,8 @@ engine::Text& Label(GameObject& parent, const std::string& name, Vector2 centre,
     return label;
 }
 
-engine::Button& ButtonFace(GameObject& object, engine::Sprite face) {
-    engine::Image& image = Surface(object, std::move(face));
+engine::Button& ButtonFace(GameObject& object, std::optional<engine::Sprite> face, Color tint) {
+    engine::Image& image = Surface(object, std::move(face), tint);
     auto& button = object.AddComponent<engine::Button>();
     button.SetTargetGraphic(&image);
     return button;

@@ -49,12 +49,15 @@ struct LabelLook {
     engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
     float outline = 2.0f;
 };
-// Bold text with a dark outline, centred at `centre` of its parent's centre; it takes no touches.
+// White with a heavier outline: the popups' and the battle's labels.
+inline const LabelLook kWhiteLabel{.color = Color::white(), .outline = 3.0f};
+// Bold text with a dark outline, centred at `centre` from the point of the parent at `anchor`; it
+// takes no touches.
 engine::Text& Label(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, int fontSize,
-                    const std::string& text, LabelLook look = {});
+                    const std::string& text, LabelLook look = {}, Vector2 anchor = kCentre);
 
-// `face` on `object`, pressed as a button.
-engine::Button& ButtonFace(GameObject& object, engine::Sprite face);
+// `face` in `tint` on `object`, pressed as a button.
+engine::Button& ButtonFace(GameObject& object, std::optional<engine::Sprite> face, Color tint = Color::white());
 
 struct ButtonLook {
     // The corner radius as a share of the height.

@@ -54,6 +54,7 @@ void AdCard::Update() {
     if (!watched_ && elapsed_ >= options_.advertSeconds) {
         watched_ = true;
         if (onWatched_) std::exchange(onWatched_, nullptr)();
+        if (options_.closeWhenWatched) return Close();
     }
     Refresh();
     if (engine::Input::backKeyDown()) Close();
@@ -76,6 +77,7 @@ std::string AdCard::HintText() const {
     if (options_.kind == Kind::Rewarded)
         return watched_ ? "Reward earned! Close the advert to collect it"
                         : "Watch to the end to earn your reward (" + std::to_string(left) + " s)";
+    if (options_.closeWhenWatched) return "The game goes on in " + std::to_string(left) + " s";
     if (closable()) return "Thanks for watching";
     const int untilClose = static_cast<int>(std::ceil(options_.closableAfterSeconds - elapsed_));
     return "You can close the advert in " + std::to_string(untilClose) + " s";

@@ -22,7 +22,7 @@ namespace sdk {
 // close button (and Escape, the desktop's back) works once the card may be closed.
 class AdCard : public engine::Component {
 public:
-    enum class Kind { Interstitial, Rewarded };
+    enum class Kind { Interstitial, Rewarded, AppOpen };
 
     struct Options {
         Kind kind = Kind::Interstitial;
@@ -30,6 +30,8 @@ public:
         AdPromotion promotion;
         double advertSeconds = 5.0;
         double closableAfterSeconds = 2.0;
+        // Closes itself when the count-down ends, as an app-open advert hands back to the game.
+        bool closeWhenWatched = false;
     };
 
     static constexpr int kSortingOrder = 32000;

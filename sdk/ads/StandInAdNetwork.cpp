@@ -2,8 +2,8 @@
 #include "sdk/ads/StandInAdNetwork.h"
 
 #include "engine/core/Log.h"
-#include "engine/tween/TweenManager.h"
 #include "sdk/ads/AdNetworkSettings.h"
+#include "sdk/ads/RealTimeDelay.h"
 
 #include <utility>
 
@@ -20,17 +20,9 @@ StandInAdNetwork::~StandInAdNetwork() {
 const AdNetworkBehaviour& StandInAdNetwork::Behaviour() const { return AdNetworkSettings::Current().For(name_); }
 
 void StandInAdNetwork::After(double seconds, std::function<void(StandInAdNetwork&)> action) {
-    engine::TweenManager* tweens = engine::TweenManager::current();
-    if (!tweens) {
-        engine::Log::Warning("[" + name_ + "] no tween manager runs: the call never completes");
-        return;
-    }
-    tweens->DelayedCall(
-        static_cast<float>(seconds),
-        [weak = std::weak_ptr<StandInAdNetwork*>(self_), action = std::move(action)] {
-            if (const auto self = weak.lock()) action(**self);
-        },
-        true);
+    AfterRealSeconds(name_, seconds, [weak = std::weak_ptr<StandInAdNetwork*>(self_), action = std::move(action)] {
+        if (const auto self = weak.lock()) action(**self);
+    });
 }
 
 void StandInAdNetwork::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@
 namespace {
 
 using namespace scenario_test;
-TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoins) {
+TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoinsBehindTheAppOpenAdvert) {
+    WithAppOpenAdvert(true);
     const Outcome run = Run(Fixture("first_launch.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.lines.size(), 2u);
-    const json& dump = run.lines[0];
+    ASSERT_EQ(run.lines.size(), 3u);
+    const json& covered = run.lines[0];
+    EXPECT_EQ(covered["advert"], "AppOpen") << covered.dump();
+    EXPECT_FALSE(Has(covered["buttons"], "PLAY")) << "the advert takes every press";
+    const json& dump = run.lines[1];
+    EXPECT_TRUE(dump["advert"].is_null()) << dump.dump();
     EXPECT_EQ(dump["state"], "Idle");
     EXPECT_EQ(dump["coins"], 0);
     EXPECT_TRUE(Has(dump["screens"], "UIMainScreen")) << dump.dump();
@@ -27,8 +33,23 @@ TEST_F(GameScenarioTest, AFirstLaunchOpensTheMenuWithNoCoins) {
     EXPECT_TRUE(dump["lastResult"].is_null()) << "no battle has ended";
     EXPECT_TRUE(dump["toasts"].is_array());
     EXPECT_FALSE(dump.contains("ok"));
-    EXPECT_EQ(run.lines[1]["ok"], true);
+    EXPECT_EQ(run.lines[2]["ok"], true);
     EXPECT_TRUE(fs::exists(dir_.path() / "GameData.gd")) << "quitting saves";
+
+    const std::string log = testing_support::ReadFile(dir_.path() / "analytics.jsonl");
+    for (const char* name : {"ad_appopen_showsuccess", "ad_appopen_close", "ad_impression"})
+        EXPECT_NE(log.find(std::string("\"") + name + "\""), std::string::npos) << name;
+}
+
+TEST_F(GameScenarioTest, ComingBackToTheWindowBringsTheAppOpenAdvertOnceThePacingAllows) {
+    WithAppOpenAdvert(true);
+    const Outcome run = Run(Fixture("app_open_on_return.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines[0]["advert"], "AppOpen");
+    EXPECT_TRUE(run.lines[1]["advert"].is_null()) << "the last advert closed less than the pacing ago";
+    EXPECT_EQ(run.lines[2]["advert"], "AppOpen") << run.lines[2].dump();
+    EXPECT_NE(testing_support::ReadFile(dir_.path() / "analytics.jsonl").find("app_pause"), std::string::npos);
 }
 
 TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
@@ -48,12 +69,7 @@ TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
     EXPECT_EQ(user["totalWin"], 1);
 
     // The event log holds the song's start, then its advert at the result, then its win.
-    std::vector<std::string> events;
-    std::istringstream log(testing_support::ReadFile(dir_.path() / "analytics.jsonl"));
-    for (std::string line; std::getline(log, line);) {
-        const json event = json::parse(line);
-        if (event["service"] == "firebase" && event["kind"] == "event") events.push_back(event["name"]);
-    }
+    const std::vector<std::string> events = FirebaseEvents();
     const auto at = [&](const std::string& name) { return std::find(events.begin(), events.end(), name) - events.begin(); };
     const auto count = static_cast<std::ptrdiff_t>(events.size());
     ASSERT_LT(at("start_session"), count) << testing::PrintToString(events);
@@ -127,25 +143,36 @@ TEST_F(GameScenarioTest, AnAdvertUnlocksASongOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ((*song)["isUnlocked"], true);
 }
 
-// The popup offers songs of the third group on; the catalogue here moves one song there.
-TEST_F(GameScenarioTest, ASecondWinOffersANewSongToPlayForAnAdvert) {
-    testing_support::TempDir assets;
-    for (const auto& entry : fs::directory_iterator(BuiltAssets()))
-        if (entry.path().filename() != "data") fs::create_symlink(fs::canonical(entry.path()), assets.path() / entry.path().filename());
-    fs::create_directory(assets.path() / "data");
-    for (const auto& entry : fs::directory_iterator(BuiltAssets() / "data"))
-        if (entry.path().filename() != "songs.json")
-            fs::create_symlink(fs::canonical(entry.path()), assets.path() / "data" / entry.path().filename());
-    json songs = json::parse(testing_support::ReadFile(BuiltAssets() / "data/songs.json"));
-    for (json& song : songs["songs"])
-        if (song["id"] == "originals_midnight_drive") song["index"] = 201;
-    testing_support::WriteFile(assets.path() / "data/songs.json", songs.dump());
-    const ScopedVariable packaged("GAME_ASSETS_DIR", assets.path().string());
+// The packaged resources for one scope, but with Midnight Drive in the third group, whose songs
+// the new-song popup offers.
+class NewSongCatalogue {
+public:
+    NewSongCatalogue() = default;
+    NewSongCatalogue(const NewSongCatalogue&) = delete;
+    NewSongCatalogue& operator=(const NewSongCatalogue&) = delete;
 
-    testing_support::WriteFile(dir_.path() / "seed.json", R"({"user": {"totalWin": 1}})");
-    const auto seeded = testing_support::RunProgram(
-        {SaveTool().string(), "build", (dir_.path() / "seed.json").string(), (dir_.path() / "GameData.gd").string()});
-    ASSERT_EQ(seeded.status, 0) << seeded.err;
+private:
+    static std::string Build(const fs::path& assets) {
+        for (const auto& entry : fs::directory_iterator(BuiltAssets()))
+            if (entry.path().filename() != "data") fs::create_symlink(fs::canonical(entry.path()), assets / entry.path().filename());
+        fs::create_directory(assets / "data");
+        for (const auto& entry : fs::directory_iterator(BuiltAssets() / "data"))
+            if (entry.path().filename() != "songs.json")
+                fs::create_symlink(fs::canonical(entry.path()), assets / "data" / entry.path().filename());
+        json songs = json::parse(testing_support::ReadFile(BuiltAssets() / "data/songs.json"));
+        for (json& song : songs["songs"])
+            if (song["id"] == "originals_midnight_drive") song["index"] = 201;
+        testing_support::WriteFile(assets / "data/songs.json", songs.dump());
+        return assets.string();
+    }
+
+    testing_support::TempDir assets_;
+    ScopedVariable packaged_{"GAME_ASSETS_DIR", Build(assets_.path())};
+};
+
+TEST_F(GameScenarioTest, ASecondWinOffersANewSongToPlayForAnAdvert) {
+    const NewSongCatalogue catalogue;
+    Seed({{"user", {{"totalWin", 1}}}});
 
     const Outcome run = Run(Fixture("new_song_popup.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -154,6 +181,106 @@ TEST_F(GameScenarioTest, ASecondWinOffersANewSongToPlayForAnAdvert) {
     EXPECT_TRUE(Has(run.lines[0]["buttons"], "PLAY FREE (AD)")) << run.lines[0].dump();
     EXPECT_EQ(run.lines[1]["song"], "Midnight Drive") << run.lines[1].dump();
     EXPECT_EQ(run.lines[1]["difficulty"], "easy");
+}
+
+// The rating request on the return to the menu, and when it stays away.
+class RateScenarioTest : public GameScenarioTest {
+protected:
+    static std::ptrdiff_t Count(const std::vector<std::string>& events, const std::string& name) {
+        return std::count(events.begin(), events.end(), name);
+    }
+};
+
+TEST_F(RateScenarioTest, TheSecondWonSongAsksForARatingAndLaterLeadsToTheFeedbackForm) {
+    const Outcome run = Run(Fixture("rate_after_second_win.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(Has(run.lines[0]["screens"], "PopupRate")) << "not after the first win: " << run.lines[0].dump();
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "PLAY"));
+
+    const json& asked = run.lines[1];
+    EXPECT_TRUE(Has(asked["buttons"], "RATE NOW")) << asked.dump();
+    EXPECT_TRUE(Has(asked["buttons"], "LATER"));
+    EXPECT_FALSE(Has(asked["buttons"], "PLAY")) << "the request covers the menu: " << asked.dump();
+
+    const json& feedback = run.lines[2];
+    EXPECT_FALSE(Has(feedback["screens"], "PopupRate")) << feedback.dump();
+    EXPECT_TRUE(Has(feedback["buttons"], "SEND")) << feedback.dump();
+    const json& closed = run.lines[3];
+    EXPECT_FALSE(Has(closed["screens"], "PopupFeedback")) << closed.dump();
+    EXPECT_TRUE(Has(closed["buttons"], "PLAY")) << closed.dump();
+
+    const json stored = StoredInts();
+    EXPECT_EQ(stored["winToShow"], 4) << "declined, it comes again at the fourth win: " << stored.dump();
+    EXPECT_FALSE(stored.contains("isRated"));
+    const std::vector<std::string> events = FirebaseEvents();
+    EXPECT_EQ(Count(events, "rate_close"), 1) << testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "rate_submit"), 0);
+    EXPECT_EQ(Count(events, "feedback"), 0) << "nothing was typed";
+}
+
+TEST_F(RateScenarioTest, TheRequestNeitherCoversTheNewSongOfferNorFollowsIt) {
+    const NewSongCatalogue catalogue;
+    Seed({{"user", {{"totalWin", 1}}}});
+    const Outcome run = Run(Fixture("rate_waits_for_new_song.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const json& offered = run.lines[0];
+    EXPECT_TRUE(Has(offered["screens"], "UIPanelNewSong")) << offered.dump();
+    EXPECT_FALSE(Has(offered["screens"], "PopupRate")) << offered.dump();
+    EXPECT_TRUE(Has(offered["buttons"], "PLAY FREE (AD)")) << offered.dump();
+    const json& closed = run.lines[1];
+    EXPECT_FALSE(Has(closed["screens"], "UIPanelNewSong")) << closed.dump();
+    EXPECT_FALSE(Has(closed["screens"], "PopupRate")) << "it waits for a later win: " << closed.dump();
+    EXPECT_TRUE(Has(closed["buttons"], "PLAY")) << closed.dump();
+    EXPECT_FALSE(StoredInts().contains("winToShow")) << "still due at the second win";
+}
+
+TEST_F(RateScenarioTest, AStartUpNeverAsksHoweverManySongsWereWon) {
+    Seed({{"user", {{"totalWin", 5}, {"totalTimePlay", 3000}}}});
+    const Outcome run = Run(Fixture("rate_not_at_start.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_FALSE(Has(run.lines[0]["screens"], "PopupRate")) << run.lines[0].dump();
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "PLAY")) << run.lines[0].dump();
+    EXPECT_FALSE(StoredInts().contains("winToShow"));
+}
+
+// The reminders while the window is away, with no notification service on the desktop.
+class ReminderScenarioTest : public GameScenarioTest {
+protected:
+    static std::vector<std::string> Ids(const json& dump) {
+        std::vector<std::string> ids;
+        for (const json& notification : dump["notifications"]) ids.push_back(notification["id"]);
+        return ids;
+    }
+    static std::ptrdiff_t Count(const std::string& text, const std::string& part) {
+        std::ptrdiff_t count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+        return count;
+    }
+
+    ScopedVariable noBus_{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/notification-test-bus"};
+    ScopedVariable noDisplay_{"DISPLAY", nullptr};
+};
+
+TEST_F(ReminderScenarioTest, TheDueOnesAreDeliveredOnceWhileAwayAndTheRestCancelledOnReturn) {
+    const Outcome run = Run(Fixture("reminders_in_background.txt"));
+    ASSERT_EQ(run.status, 0) << "no service is no crash: " << run.err;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_TRUE(run.lines[0]["notifications"].empty()) << "none due yet: " << run.lines[0].dump();
+    EXPECT_NE(run.err.find("Create Noti "), std::string::npos) << "planned on leaving";
+
+    const std::vector<std::string> due = {"daily_reward", "comeback_evening"};
+    EXPECT_EQ(Ids(run.lines[1]), due) << "earliest first: " << run.lines[1]["notifications"].dump();
+    EXPECT_EQ(Ids(run.lines[2]), due) << "not twice";
+    EXPECT_EQ(Ids(run.lines[3]), due) << "back in focus, the three-day one is cancelled";
+    EXPECT_EQ(Count(run.err, "[Notification] not shown ("), 2) << run.err;
+    for (const json& notification : run.lines[1]["notifications"]) {
+        const std::string title = notification["title"];
+        EXPECT_EQ(Count(run.err, "): " + title + "\n"), 1) << "handed to the desktop once: " << title;
+    }
+    EXPECT_FALSE(fs::exists(dir_.path() / "notifications.json")) << "nothing is left planned";
 }
 
 TEST_F(GameScenarioTest, ABattleStartedFromTheMenuIsReachedAndDumped) {

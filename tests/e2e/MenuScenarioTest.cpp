@@ -18,9 +18,6 @@ using namespace scenario_test;
 // The daily calendar keeps its days in the preferences and pays into the save.
 class DailyLoginScenarioTest : public GameScenarioTest {
 protected:
-    json StoredInts() const {
-        return json::parse(testing_support::ReadFile(dir_.path() / "preferences.json"))["ints"];
-    }
     static bool Told(const json& dump, const std::string& message) {
         for (const json& toast : dump["toasts"])
             if (toast["message"] == message) return true;
@@ -77,12 +74,7 @@ TEST_F(DailyLoginScenarioTest, NoAdvertPaysNothingAndLeavesTheDayClaimable) {
 // The character shop unlocks and chooses skins into the save's character lists.
 class ShopScenarioTest : public GameScenarioTest {
 protected:
-    void SeedCoins(int coins) const {
-        testing_support::WriteFile(dir_.path() / "seed.json", json{{"user", {{"coin", coins}}}}.dump());
-        const auto seeded = testing_support::RunProgram(
-            {SaveTool().string(), "build", (dir_.path() / "seed.json").string(), (dir_.path() / "GameData.gd").string()});
-        ASSERT_EQ(seeded.status, 0) << seeded.err;
-    }
+    void SeedCoins(int coins) const { Seed({{"user", {{"coin", coins}}}}); }
     static const json* Skin(const json& save, const std::string& id) {
         for (const json& skin : save["boy_characters"])
             if (skin["id"] == id) return &skin;
@@ -207,7 +199,7 @@ TEST_F(SettingsScenarioTest, TenTapsOnTheVersionOpenTheDebugPanelWhoseUnlockAllM
 
     const json save = SaveOf(dir_.path());
     for (const json& scene : save["scenes"]) EXPECT_EQ(scene["isUnlocked"], true) << scene.dump();
-    const json stored = json::parse(testing_support::ReadFile(dir_.path() / "preferences.json"))["ints"];
+    const json stored = StoredInts();
     EXPECT_EQ(stored["DebugMode"], 1) << "debug mode is kept for the next start: " << stored.dump();
 }
 

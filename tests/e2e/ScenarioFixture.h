@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/Subprocess.h"
 #include "tests/support/TempDir.h"
 
@@ -21,6 +19,7 @@ namespace scenario_test {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing_support::ScopedVariable;
 
 inline fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "game"; }
 
@@ -42,28 +41,23 @@ inline const json* SceneNamed(const json& save, const std::string& id) {
     return nullptr;
 }
 
-// Sets an environment variable for a scope and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(std::string name, const std::string& value) : name_(std::move(name)) {
-        if (const char* previous = std::getenv(name_.c_str())) previous_ = previous;
-        ::setenv(name_.c_str(), value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> previous_;
-};
-
 // Each run saves into a data folder of its own.
 class GameScenarioTest : public ::testing::Test {
 protected:
+    // The app-open advert would cover the menu for five seconds at every start; the paths that
+    // are not about it start without it.
+    GameScenarioTest() { WithAppOpenAdvert(false); }
+
+    void WithAppOpenAdvert(bool shown) {
+        const fs::path file = dir_.path() / "ad_networks.json";
+        if (shown) {
+            fs::remove(file);
+            return;
+        }
+        // The packaged behaviour, but for the app-open network.
+        testing_support::WriteFile(file, R"({"defaults": {"initSeconds": 0.25, "loadSeconds": 0.5},
+                                             "networks": {"googleMobileAds": {"fill": "nofill"}}})");
+    }
 
     struct Outcome {
         int status = -1;
@@ -83,6 +77,29 @@ protected:
         for (const auto& item : list)
             if (item == value) return true;
         return false;
+    }
+
+    // A save the next run starts from, made of the save tool's JSON.
+    void Seed(const json& save) const {
+        testing_support::WriteFile(dir_.path() / "seed.json", save.dump());
+        const auto seeded = testing_support::RunProgram(
+            {SaveTool().string(), "build", (dir_.path() / "seed.json").string(), (dir_.path() / "GameData.gd").string()});
+        ASSERT_EQ(seeded.status, 0) << seeded.err;
+    }
+
+    json StoredInts() const {
+        return json::parse(testing_support::ReadFile(dir_.path() / "preferences.json"))["ints"];
+    }
+
+    // The names of the analytics events logged to Firebase, in order.
+    std::vector<std::string> FirebaseEvents() const {
+        std::vector<std::string> events;
+        std::istringstream log(testing_support::ReadFile(dir_.path() / "analytics.jsonl"));
+        for (std::string line; std::getline(log, line);) {
+            const json event = json::parse(line);
+            if (event["service"] == "firebase" && event["kind"] == "event") events.push_back(event["name"]);
+        }
+        return events;
     }
 
     testing_support::TempDir dir_;

@@ -67,6 +67,13 @@ Raster HudArt::Button(std::string_view icon, Color face) {
                                               {c.x + 4, c.y + 14}, {c.x + 4, c.y + 34}}, 5.0f), ArtStyle::kWhite, ArtStyle::kInk, 3.0f);
     } else if (icon == "play") {
         r.FillOutlined(Shape::RoundedPolygon({{c.x - 22, c.y - 36}, {c.x + 38, c.y}, {c.x - 22, c.y + 36}}, 8.0f), ArtStyle::kWhite, ArtStyle::kInk, 3.0f);
+    } else if (icon == "shield") {
+        r.FillOutlined(Shape::RoundedPolygon({{c.x, c.y - 42}, {c.x + 34, c.y - 30}, {c.x + 30, c.y + 8}, {c.x, c.y + 42},
+                                              {c.x - 30, c.y + 8}, {c.x - 34, c.y - 30}}, 6.0f), ArtStyle::kWhite, ArtStyle::kInk, 3.0f);
+        r.Fill(Shape::RoundedPolygon({{c.x, c.y - 30}, {c.x + 22, c.y - 22}, {c.x + 19, c.y + 4}, {c.x, c.y + 28}}, 3.0f), face, 0.6f);
+    } else if (icon == "speed") {
+        r.FillOutlined(Shape::RoundedPolygon({{c.x + 10, c.y - 44}, {c.x - 26, c.y + 6}, {c.x - 2, c.y + 6}, {c.x - 10, c.y + 44},
+                                              {c.x + 28, c.y - 8}, {c.x + 4, c.y - 8}}, 3.0f), ArtStyle::kWhite, ArtStyle::kInk, 3.0f);
     }
     return r;
 }
@@ -132,6 +139,8 @@ void HudArt::WriteAll(const std::filesystem::path& folder) {
     Button("pause", c(120, 90, 230)).Save(folder / "ui" / "button_pause.png");
     Button("back", c(230, 80, 110)).Save(folder / "ui" / "button_back.png");
     Button("play", c(60, 200, 120)).Save(folder / "ui" / "button_play.png");
+    Button("shield", c(40, 150, 230)).Save(folder / "ui" / "buff_shield.png");
+    Button("speed", c(250, 160, 30)).Save(folder / "ui" / "buff_speed.png");
     Panel(720, 560).Save(folder / "ui" / "panel.png");
     Bar(620, 44, true).Save(folder / "ui" / "healthbar_frame.png");
     Bar(600, 28, false).Save(folder / "ui" / "healthbar_fill.png");

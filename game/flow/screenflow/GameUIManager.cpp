@@ -13,6 +13,7 @@
 #include "game/flow/AdvertGateway.h"
 #include "game/flow/screenflow/LoadGameContent.h"
 #include "game/flow/screenflow/SceneHelper.h"
+#include "game/localization/LocalizedManager.h"
 #include "game/services/AnalyticsGateway.h"
 #include "game/ui/PopupMes.h"
 #include "game/ui/UILoadGame.h"
@@ -105,11 +106,12 @@ engine::Routine GameUIManager::DoFetchRemoteData(GameConfig* config) {
 void GameUIManager::ShowUpdatePopup() {
     const engine::ObjectRef<GameUIManager> self(this);
     PopupMes::Show(
-        std::string(kUpdateTitle), std::string(kUpdateMessage), "Update",
+        LocalizedManager::Text("update_title", kUpdateTitle), LocalizedManager::Text("update_message", kUpdateMessage),
+        LocalizedManager::Text("update", "Update"),
         [self] {
             if (self) Call(self->hooks.openStorePage);
         },
-        "Later",
+        LocalizedManager::Text("later", "Later"),
         [self] {
             if (!self) return;
             self->EndStartupWait();

@@ -12,8 +12,11 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/daily/DailyCalendar.h"
 #include "game/screens/daily/DailyLoginArt.h"
+#include "game/screens/main/TopRowButton.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -51,7 +54,8 @@ DailyLoginUI& DayCard(GameObject& grid, RewardData day, Vector2 centre, Vector2 
         card.thumbs.emplace_back(&Picture(coin, DailyLoginArt::Coin(kCoin)));
     }
     card.spriteIsClaimed = DailyLoginArt::Tick(kCoin);
-    card.rewardValue.Reset(&Label(object, "Reward", {0, -size.y / 2 + 40}, {size.x - 16, 50}, 28, "", {.color = kGold}));
+    // Small enough for "500 MONEDAS" on a narrow card.
+    card.rewardValue.Reset(&Label(object, "Reward", {0, -size.y / 2 + 40}, {size.x - 16, 50}, 24, "", {.color = kGold}));
     card.data = std::move(day);
     return card;
 }
@@ -75,7 +79,9 @@ void Calendar(GameObject& panel, PopupDailyLogin& popup) {
 
 void NextClaim(GameObject& panel, PopupDailyLogin& popup) {
     GameObject& group = Box(panel, "NextReward", {0, -250}, {800, 120});
-    Label(group, "Caption", {0, 30}, {800, 50}, 32, "NEXT REWARD IN", {.color = Color::FromBytes(215, 200, 255)});
+    UILocalizedText::AddTo(
+        Label(group, "Caption", {0, 30}, {800, 50}, 32, "NEXT REWARD IN", {.color = Color::FromBytes(215, 200, 255)}),
+        "next_reward_in");
     auto& countDown = group.AddComponent<UITimeCountDown>();
     countDown.countDownStatus.Reset(&Label(group, "Time", {0, -28}, {600, 64}, 52, "", {.color = kGold}));
     countDown.countDownStatusOnTime = "00:00";
@@ -98,6 +104,7 @@ void ClaimButtons(GameObject& panel, PopupDailyLogin& popup) {
     };
 
     popup.claimButton.Reset(&ColourButton(row, "ClaimButton", {}, size, Color::FromBytes(60, 190, 110), "CLAIM", 52));
+    UILocalizedText::AddToLabelOf(*popup.claimButton, "claim");
     element(popup.claimButton->gameObject());
 
     GameObject& doubled = Box(row, "ClaimX2Button", {}, size);
@@ -129,7 +136,8 @@ PopupDailyLogin& DailyLoginBuilder::Build(engine::Transform& parent) {
     const Vector2 size{980, 1320};
     GameObject& panel = Box(shown, "Panel", {0, 20}, size);
     Surface(panel, Rounded(size, 50, kPanel, kRim, 6));
-    Label(panel, "Title", {0, size.y / 2 - 80}, {760, 90}, 66, "DAILY REWARD", {.color = kGold});
+    UILocalizedText::AddTo(Label(panel, "Title", {0, size.y / 2 - 80}, {760, 90}, 66, "DAILY REWARD", {.color = kGold}),
+                           "daily_reward");
     popup.status.Reset(&Label(panel, "Status", {0, size.y / 2 - 170}, {900, 60}, 38, ""));
     popup.closeButton.Reset(
         &ColourButton(panel, "Close", {size.x / 2 - 70, size.y / 2 - 70}, {90, 90}, Color::FromBytes(90, 70, 150), "X", 44));
@@ -141,10 +149,9 @@ PopupDailyLogin& DailyLoginBuilder::Build(engine::Transform& parent) {
 }
 
 GameObject& DailyLoginBuilder::BuildButton(GameObject& parent, PopupDailyLogin& popup, Vector2 position) {
-    const Vector2 size{170, 90};
-    GameObject& object = Box(parent, "DailyButton", position, size, {1, 1});
-    auto& button = ButtonFace(object, Rounded(size, size.y * 0.4f, Color::FromBytes(255, 150, 70)));
-    Label(object, "Text", {}, size, 38, "DAILY");
+    engine::Button& button = TopRowButton(parent, "DailyButton", position, Color::FromBytes(255, 150, 70), "DAILY", "daily");
+    GameObject& object = button.gameObject();
+    const Vector2 size = engine::RectTransform::Of(object).sizeDelta();
     popup.notices.emplace_back(&NoticeDot(object, {size.x / 2 - 10, size.y / 2 - 10}));
     const engine::ObjectRef<PopupDailyLogin> target(&popup);
     button.onClick().AddListener(&popup, [target] {

@@ -4,6 +4,7 @@
 #include "engine/core/AsciiCase.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Color.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/ui/UIToast.h"
 
 namespace game {
@@ -22,8 +23,11 @@ void DailyLoginUI::RemapReferences(const engine::CloneMap& map) {
 
 void DailyLoginUI::FillData() {
     OnSelected.Clear();
-    if (title && !data.name.empty()) title->SetText(engine::ToUpperAscii(data.name));
-    if (rewardValue && !data.description.empty()) rewardValue->SetText(engine::ToUpperAscii(data.description));
+    // The day's number and coins in the player's language, the calendar's own words until one is loaded.
+    if (title && !data.name.empty())
+        UILocalizedText::Show(*title, "daily_day", engine::ToUpperAscii(data.name), {std::to_string(data.index)});
+    if (rewardValue && !data.description.empty())
+        UILocalizedText::Show(*rewardValue, "daily_coins", engine::ToUpperAscii(data.description), {std::to_string(data.value)});
     // Taken before the first drawing can change them.
     if (thumbSprites_.size() != thumbs.size()) {
         thumbSprites_.clear();
@@ -41,7 +45,7 @@ void DailyLoginUI::FillData() {
             thumb->SetColor(engine::Color::white());
         }
     }
-    if (status == RewardStatus::IsClaimed && rewardValue) rewardValue->SetText("CLAIMED");
+    if (status == RewardStatus::IsClaimed && rewardValue) UILocalizedText::Show(*rewardValue, "claimed", "CLAIMED");
     SetInteractable(status == RewardStatus::CanClaim);
 }
 

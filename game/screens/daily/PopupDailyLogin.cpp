@@ -14,6 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/ui/UIManager.h"
 
@@ -122,9 +123,19 @@ void PopupDailyLogin::SetShown(engine::Button* button, bool shown) {
 
 void PopupDailyLogin::SetClaimX2Texts() {
     const bool vip = isVIP();
-    if (claimX2ButtonTitle) claimX2ButtonTitle->SetText("X" + std::to_string(claimScale) + " VALUE");
+    if (claimX2ButtonTitle)
+        UILocalizedText::Show(*claimX2ButtonTitle, "daily_scaled_value", "X{0} VALUE", {std::to_string(claimScale)});
     if (claimX2ButtonIcon) claimX2ButtonIcon->SetActive(!vip);
-    if (claimX2ButtonSub) claimX2ButtonSub->SetText(vip ? "VIP ACCESS" : "WATCH A VIDEO");
+    if (claimX2ButtonSub) {
+        if (vip)
+            UILocalizedText::Show(*claimX2ButtonSub, "vip_access", "VIP ACCESS");
+        else
+            UILocalizedText::Show(*claimX2ButtonSub, "watch_a_video", "WATCH A VIDEO");
+    }
+}
+
+void PopupDailyLogin::SetStatus(const char* key, const char* english) {
+    if (status) UILocalizedText::Show(*status, key, english);
 }
 
 void PopupDailyLogin::ShowNotices(bool shown) {
@@ -209,7 +220,7 @@ void PopupDailyLogin::FillData() {
 }
 
 void PopupDailyLogin::UIOnSelected(DailyLoginUI* day, bool claim) {
-    if (status) status->SetText(kDailyMessage);
+    SetStatus("daily_comeback", kDailyMessage);
     StopCoroutine(claimButtonTimer_);
     SetClaimX2Texts();
     SetShown(claimButton.get(), false);
@@ -238,7 +249,7 @@ void PopupDailyLogin::UIOnSelected(DailyLoginUI* day, bool claim) {
 engine::Routine PopupDailyLogin::ShowClaimButtonLater() {
     co_await engine::Wait::RealSeconds(kClaimButtonDelaySeconds);
     SetShown(claimButton.get(), true);
-    if (status) status->SetText(kClaimMessage);
+    SetStatus("daily_get_reward", kClaimMessage);
     ShowNotices(true);
 }
 

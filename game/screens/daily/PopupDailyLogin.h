@@ -90,6 +90,8 @@ private:
     // Marks the day claimed from 07:00 today, pays its coins times `scale` and saves.
     void Complete(DailyLoginUI& day, std::int32_t scale);
     void SetClaimX2Texts();
+    // The line under the title, in the player's language.
+    void SetStatus(const char* key, const char* english);
     void SetShown(engine::Button* button, bool shown);
     void ShowNotices(bool shown);
     void ShowNextClaim(bool shown);

@@ -15,6 +15,7 @@
 #include "game/ads/AdsBannerArea.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenArt.h"
+#include "game/screens/main/TabTemplateBuilder.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -217,30 +218,10 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
 
     auto& tabs = header.AddComponent<UITabView>();
     tabs._headerContainer.Reset(&strip.transform());
-    GameObject& tabObject = Box(header, "TabTemplate", {}, {kTabWidth, kTabHeight});
-    auto& tabElement = tabObject.AddComponent<engine::LayoutElement>();
-    tabElement.SetPreferredWidth(kTabWidth);
-    tabElement.SetPreferredHeight(kTabHeight);
-    auto& tab = tabObject.AddComponent<UITabHeader>();
-    tab._backGround.Reset(&Surface(tabObject, std::nullopt));
-    tab._selectedBG = Rounded({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(255, 196, 60), kShade);
-    tab._unSelectedBG = Rounded({kTabWidth, kTabHeight}, 40.0f, Color::FromBytes(70, 56, 128), kRim);
-    auto& tabButton = tabObject.AddComponent<engine::Button>();
-    tabButton.SetTargetGraphic(tab._backGround.get());
-    tab.button.Reset(&tabButton);
-    tab._rect.Reset(&engine::RectTransform::Of(tabObject));
-    engine::Text& tabTitle = Label(tabObject, "Text", {}, {kTabWidth - 20, kTabHeight}, 36, "");
-    tab._tabTitle.Reset(&tabTitle);
-    tab._titleOutLine.Reset(tabTitle.GetComponent<engine::Outline>());
-    tab._textSelectedColor = kShade;
-    tab._textUnSelectedColor = kInk;
-    tab._textOutlineSelectedColor = Color::FromBytes(255, 240, 200);
-    tab._textOutlineUnSelectedColor = kShade;
-    GameObject& notice = Box(tabObject, "Notice", {kTabWidth / 2 - 16, kTabHeight / 2 - 16}, {30, 30});
+    UITabHeader& tab = BuildTabTemplate(tabs, header, {kTabWidth, kTabHeight});
+    GameObject& notice = Box(tab.gameObject(), "Notice", {kTabWidth / 2 - 16, kTabHeight / 2 - 16}, {30, 30});
     tab._noticeImage.Reset(
         &Surface(notice, SpriteFactory::ToSprite(SpriteFactory::Circle(30, {.fill = Color::FromBytes(235, 70, 90)}))));
-    tabObject.SetActive(false);
-    tabs.headerTemplate.Reset(&tab);
 
     // The card list, sliding in when a group is chosen. The slide ends at anchored y 0, so the
     // list's place under the tabs belongs to a holder and the panel fills it.

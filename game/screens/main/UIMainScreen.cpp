@@ -13,6 +13,7 @@
 #include "game/data/NewSongOffer.h"
 #include "game/flow/GameState.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/LocalizedManager.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/ui/PopupMes.h"
 #include "game/ui/Tweens.h"
@@ -166,11 +167,12 @@ void UIMainScreen::OnOverlayTapped() {
 }
 
 void UIMainScreen::AskToQuit() {
-    PopupMes::Show("QUIT", "Quit the game?", "YES",
+    PopupMes::Show(LocalizedManager::Text("quit", "QUIT"), LocalizedManager::Text("quit_game_question", "Quit the game?"),
+                   LocalizedManager::Text("yes", "YES"),
                    [self = engine::ObjectRef<UIMainScreen>(this)] {
                        if (UIMainScreen* screen = self.get(); screen && screen->quit) screen->quit();
                    },
-                   "NO", nullptr, std::nullopt, true);
+                   LocalizedManager::Text("no", "NO"), nullptr, std::nullopt, true);
 }
 
 void UIMainScreen::RemapReferences(const engine::CloneMap& map) {

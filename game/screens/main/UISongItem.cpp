@@ -11,6 +11,7 @@
 #include "game/data/ItemExtend.h"
 #include "game/data/SongUnlock.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/ui/Tweens.h"
 #include "game/ui/UIToast.h"
@@ -80,7 +81,7 @@ void UISongItem::OnChangeDifficultly(std::int32_t difficulty) {
     _currDifficultIndex = std::clamp(difficulty, 0, 2);
     const auto d = static_cast<std::size_t>(_currDifficultIndex);
     if (engine::Text* text = _songDifficultyText.get()) {
-        text->SetText(engine::ToUpperAscii(_difficultTitles[d]));
+        UILocalizedText::Show(*text, _difficultTitles[d], engine::ToUpperAscii(_difficultTitles[d]));
         text->SetColor(difficultColors[d]);
     }
     for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
@@ -115,7 +116,8 @@ void UISongItem::FillData(const std::any&) {
         coin->SetInteractable(user && ItemExtend::IsCanUnlock(*song, *user));
     }
     Show(buttonPlayWithAds.get(), !unlocked && song->unlockType == UnlockType::Ads);
-    if (engine::Text* price = songPrice.get()) price->SetText("BUY " + std::to_string(song->unlockPrice));
+    if (engine::Text* price = songPrice.get())
+        UILocalizedText::Show(*price, "buy_price", "BUY {0}", {std::to_string(song->unlockPrice)});
     if (engine::Image* tag = tagImage.get()) {
         const auto found = std::find_if(tagSprites.begin(), tagSprites.end(),
                                         [song](const songTagSpriteDictionary& entry) { return entry.tag == song->songTag; });
@@ -140,9 +142,8 @@ void UISongItem::Ins_SetNextDifficuly() { OnChangeDifficultly((_currDifficultInd
 void UISongItem::Ins_SetPreviousDifficuly() { OnChangeDifficultly((_currDifficultIndex + 2) % 3); }
 
 void UISongItem::Ins_PlaySong() {
-    const engine::Text* label = _songDifficultyText.get();
-    DataManager::currentDifficult =
-        engine::ToLowerAscii(label ? label->text() : _difficultTitles[static_cast<std::size_t>(_currDifficultIndex)]);
+    // The difficulty shown, by its index: the label's text is in the player's language.
+    DataManager::currentDifficult = _difficultTitles[static_cast<std::size_t>(_currDifficultIndex)];
     PlayClick();
 }
 

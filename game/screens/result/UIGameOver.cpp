@@ -15,6 +15,7 @@
 #include "game/data/GameStatisticsManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/Song.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToast.h"
@@ -41,11 +42,11 @@ void SetShown(const engine::ObjectRef<engine::Text>& label, bool shown) {
 
 }  // namespace
 
-std::string UIGameOver::AccuracyText(float correctRatio) {
+std::string UIGameOver::AccuracyPercent(float correctRatio) {
     // Rounded half away from zero at one decimal, as a percentage format does.
     const double tenths = std::round(static_cast<double>(correctRatio) * 1000.0);
-    char text[48];
-    std::snprintf(text, sizeof text, "Accurate: %.1f%%", tenths / 10.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", tenths / 10.0);
     return text;
 }
 
@@ -114,7 +115,8 @@ void UIGameOver::Show(GameState gameState, const std::any& data) {
             if (result) starsRatingView->FillStateView(result->starRating - 1);
         }
         SetShown(txt_Accurate, result != nullptr);
-        if (result) SetText(txt_Accurate, AccuracyText(result->correctRatio));
+        if (result && txt_Accurate)
+            UILocalizedText::Show(*txt_Accurate, "accuracy", "Accurate: {0}", {AccuracyPercent(result->correctRatio)});
         ShowResult(true);
     } else if (gameState == GameState::GameOver) {
         const auto* revive = std::any_cast<bool>(&data);
@@ -186,7 +188,7 @@ void UIGameOver::OnShowResult(bool isWin) {
 
 void UIGameOver::ShowWinButtons() {
     const std::int32_t earned = GameStatisticsManager::cashEarn;
-    SetText(txtNoScaleCoin, "CLAIM +" + std::to_string(earned));
+    if (txtNoScaleCoin) UILocalizedText::Show(*txtNoScaleCoin, "claim_coins", "CLAIM +{0}", {std::to_string(earned)});
     SetShown(scaleRewadButton, true);
     if (scaleRewadButton) scaleRewadButton->SetInteractable(true);
     if (animRoulette) animRoulette->Show();

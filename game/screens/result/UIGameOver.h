@@ -90,8 +90,8 @@ public:
     void NoScaleCashClick();
     void NextByAdClick();
 
-    // "Accurate: 87.5%": the ratio as a percentage with one decimal.
-    static std::string AccuracyText(float correctRatio);
+    // "87.5%": the ratio as a percentage with one decimal, as the accuracy label shows it.
+    static std::string AccuracyPercent(float correctRatio);
 
 protected:
     void Awake() override;

@@ -11,10 +11,12 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/localization/UILocalizedText.h"
+#include "game/screens/main/TabTemplateBuilder.h"
+#include "game/screens/main/TopRowButton.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -60,7 +62,7 @@ UICharacter& CardTemplate(GameObject& parent, const PopupCharacter::SpriteLookup
     GameObject& inUse = Box(object, "InUse", {-kCard.x / 2 + 70, kCard.y / 2 - 30}, {120, 46});
     card.selectedButton.Reset(&ButtonFace(inUse, Rounded({120, 46}, 18, Color::FromBytes(60, 190, 110))));
     card.selectedButton->SetInteractable(false);
-    Label(inUse, "Text", {}, {120, 46}, 24, "IN USE");
+    UILocalizedText::AddTo(Label(inUse, "Text", {}, {120, 46}, 24, "IN USE"), "in_use");
     return card;
 }
 
@@ -75,27 +77,7 @@ void Tabs(GameObject& panel, PopupCharacter& shop) {
     auto& tabs = header.AddComponent<UITabView>();
     tabs._headerContainer.Reset(&strip.transform());
 
-    GameObject& tabObject = Box(header, "TabTemplate", {}, {kTabWidth, kTabHeight});
-    auto& element = tabObject.AddComponent<engine::LayoutElement>();
-    element.SetPreferredWidth(kTabWidth);
-    element.SetPreferredHeight(kTabHeight);
-    auto& tab = tabObject.AddComponent<UITabHeader>();
-    tab._backGround.Reset(&tabObject.AddComponent<engine::Image>());
-    tab._selectedBG = Rounded({kTabWidth, kTabHeight}, 38, kGold, kShade, 5);
-    tab._unSelectedBG = Rounded({kTabWidth, kTabHeight}, 38, Color::FromBytes(70, 56, 128), kRim, 5);
-    auto& button = tabObject.AddComponent<engine::Button>();
-    button.SetTargetGraphic(tab._backGround.get());
-    tab.button.Reset(&button);
-    tab._rect.Reset(&engine::RectTransform::Of(tabObject));
-    engine::Text& title = Label(tabObject, "Text", {}, {kTabWidth - 20, kTabHeight}, 36, "");
-    tab._tabTitle.Reset(&title);
-    tab._titleOutLine.Reset(title.GetComponent<engine::Outline>());
-    tab._textSelectedColor = kShade;
-    tab._textUnSelectedColor = kInk;
-    tab._textOutlineSelectedColor = Color::FromBytes(255, 240, 200);
-    tab._textOutlineUnSelectedColor = kShade;
-    tabObject.SetActive(false);
-    tabs.headerTemplate.Reset(&tab);
+    BuildTabTemplate(tabs, header, {kTabWidth, kTabHeight});
     shop._tabView.Reset(&tabs);
     shop.tabTitles = {"BOYFRIEND", "GIRLFRIEND"};
 }
@@ -110,12 +92,15 @@ void Preview(GameObject& panel, PopupCharacter& shop) {
     shop.previewImage->SetPreserveAspect(true);
     shop.previewName.Reset(&Label(card, "Name", {115, 140}, {270, 70}, 52, "", {.color = kGold}));
     shop.btnUnlockByAds.Reset(&ColourButton(card, "UnlockByAds", {115, -10}, {260, 140}, kAdvert, "", 34));
-    Label(shop.btnUnlockByAds->gameObject(), "Title", {0, 30}, {240, 50}, 34, "UNLOCK AD");
+    // Two lines high: the advert's name is two words in most languages.
+    UILocalizedText::AddTo(Label(shop.btnUnlockByAds->gameObject(), "Title", {0, 32}, {240, 70}, 26, "UNLOCK AD"), "unlock_ad");
     shop.textAdsUnlockPrice.Reset(
-        &Label(shop.btnUnlockByAds->gameObject(), "Progress", {0, -28}, {240, 56}, 44, "", {.color = kProgress}));
+        &Label(shop.btnUnlockByAds->gameObject(), "Progress", {0, -36}, {240, 56}, 44, "", {.color = kProgress}));
     shop.btnSelectCurrentPreview.Reset(
         &ColourButton(card, "SelectPreview", {115, -10}, {260, 120}, Color::FromBytes(60, 190, 110), "CHOOSE", 44));
-    Label(card, "Hint", {115, -150}, {280, 50}, 26, "TAP A SKIN", {.color = Color::FromBytes(200, 190, 240)});
+    UILocalizedText::AddToLabelOf(*shop.btnSelectCurrentPreview, "choose");
+    UILocalizedText::AddTo(
+        Label(card, "Hint", {115, -150}, {280, 50}, 26, "TAP A SKIN", {.color = Color::FromBytes(200, 190, 240)}), "tap_a_skin");
 }
 
 // A random locked skin for coins, and coins for an advert.
@@ -123,13 +108,14 @@ void Offers(GameObject& panel, PopupCharacter& shop) {
     const Vector2 size{470, 130};
     shop.btnUnlockByCash.Reset(&ColourButton(panel, "RandomSkin", {-255, 170}, size, Color::FromBytes(235, 170, 40), "", 36));
     GameObject& random = shop.btnUnlockByCash->gameObject();
-    Label(random, "Title", {0, 26}, {440, 50}, 38, "RANDOM SKIN");
+    UILocalizedText::AddTo(Label(random, "Title", {0, 26}, {440, 50}, 38, "RANDOM SKIN"), "random_skin");
     Picture(Box(random, "Coin", {-50, -30}, {44, 44}), CoinSprite(44));
     shop.randomPriceLabel.Reset(&Label(random, "Price", {30, -30}, {140, 50}, 36, ""));
 
     shop.btnWatchAd.Reset(&ColourButton(panel, "FreeCoins", {255, 170}, size, kAdvert, "", 36));
     GameObject& coins = shop.btnWatchAd->gameObject();
-    Label(coins, "Title", {0, 26}, {440, 50}, 38, "FREE COINS");
+    // Right of the advert badge in its corner.
+    UILocalizedText::AddTo(Label(coins, "Title", {30, 26}, {400, 50}, 38, "FREE COINS"), "free_coins");
     Picture(Box(coins, "Coin", {-60, -30}, {44, 44}), CoinSprite(44));
     shop.cashByAdsLabel.Reset(&Label(coins, "Amount", {20, -30}, {160, 50}, 36, ""));
     AdBadge(coins, {-size.x / 2 + 26, size.y / 2 - 14});
@@ -179,7 +165,7 @@ PopupCharacter& CharacterShopBuilder::Build(engine::Transform& parent, PopupChar
     Surface(shown, std::nullopt, Color(0.03f, 0.02f, 0.08f, 0.35f));
 
     GameObject& panel = Box(shown, "Panel", {}, {1080, 1920});
-    Label(panel, "Title", {-60, 880}, {800, 90}, 64, "CHARACTERS", {.color = kGold});
+    UILocalizedText::AddTo(Label(panel, "Title", {-60, 880}, {800, 90}, 64, "CHARACTERS", {.color = kGold}), "characters");
     GameObject& close = Box(panel, "Close", {470, 880}, {96, 96});
     shop.closeButton.Reset(&ButtonFace(close, Rounded({96, 96}, 38, Color::FromBytes(90, 70, 150))));
     Label(close, "Text", {}, {96, 96}, 46, "X");
@@ -193,15 +179,12 @@ PopupCharacter& CharacterShopBuilder::Build(engine::Transform& parent, PopupChar
 }
 
 GameObject& CharacterShopBuilder::BuildButton(GameObject& parent, PopupCharacter& shop, Vector2 position) {
-    const Vector2 size{170, 90};
-    GameObject& object = Box(parent, "ShopButton", position, size, {1, 1});
-    auto& button = ButtonFace(object, Rounded(size, size.y * 0.4f, Color::FromBytes(90, 150, 255)));
-    Label(object, "Text", {}, size, 38, "SHOP");
+    engine::Button& button = TopRowButton(parent, "ShopButton", position, Color::FromBytes(90, 150, 255), "SHOP", "shop");
     const engine::ObjectRef<PopupCharacter> target(&shop);
     button.onClick().AddListener(&shop, [target] {
         if (target) target->OnShow();
     });
-    return object;
+    return button.gameObject();
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 #include "game/screens/shop/PopupCharacter.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "game/data/CoinManager.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/LocalizedManager.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/screens/result/PopupReward.h"
 #include "game/ui/UIManager.h"
@@ -31,6 +35,13 @@ void SetShown(const engine::ObjectRef<T>& widget, bool shown) {
 
 void SetText(const engine::ObjectRef<engine::Text>& label, const std::string& text) {
     if (engine::Text* alive = label.get()) alive->SetText(text);
+}
+
+// The tabs' titles in the player's language, each under its English title in lower case.
+std::vector<std::string> Translated(const std::vector<std::string>& titles) {
+    std::vector<std::string> translated;
+    for (const std::string& title : titles) translated.push_back(LocalizedManager::Text(engine::ToLowerAscii(title), title));
+    return translated;
 }
 
 }  // namespace
@@ -89,7 +100,7 @@ void PopupCharacter::OnShow() {
         if (self) self->Hide();
     });
     if (UITabView* tabs = _tabView.get())
-        tabs->Init(tabTitles, [self](std::int32_t index) {
+        tabs->Init(Translated(tabTitles), [self](std::int32_t index) {
             if (self) self->FillData(index, true);
         }, 0);
     else
@@ -259,7 +270,7 @@ void PopupCharacter::ShowNewSkinReward(const CharactersAsset::Entry& datum) {
             shop->OnSelectedCharacter();
             PostEvent(*shop, EventID::OnNewCharacterUnlocked);
         },
-        nullptr, nullptr, "SKIN UNLOCKED", "", std::nullopt, std::move(picture), true);
+        nullptr, nullptr, LocalizedManager::Text("skin_unlocked", "SKIN UNLOCKED"), "", std::nullopt, std::move(picture), true);
 }
 
 void PopupCharacter::WatchAd(engine::Transform* origin) {

@@ -33,10 +33,12 @@ TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
                                     "dump\n"
                                     "date +1d\n"
                                     "date -90m\n"
-                                    "date +25h\n",
+                                    "date +25h\n"
+                                    "focus off\n"
+                                    "focus on\n",
                                     dir.path());
     const auto& steps = scenario.steps();
-    ASSERT_EQ(steps.size(), 15u);
+    ASSERT_EQ(steps.size(), 17u);
     EXPECT_EQ(steps[0].kind, Scenario::Kind::Wait);
     EXPECT_EQ(steps[0].ms, 500);
     EXPECT_EQ(steps[0].line, 2);
@@ -61,6 +63,9 @@ TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
     EXPECT_EQ(steps[12].shift, engine::TimeSpan::FromDays(1));
     EXPECT_EQ(steps[13].shift, -engine::TimeSpan::FromMinutes(90));
     EXPECT_EQ(steps[14].shift, engine::TimeSpan::FromHours(25));
+    EXPECT_EQ(steps[15].kind, Scenario::Kind::Focus);
+    EXPECT_FALSE(steps[15].focused);
+    EXPECT_TRUE(steps[16].focused);
 }
 
 struct BadLine {
@@ -102,9 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"shot a.png b.png", "shot takes FILE"}, BadLine{"dump now", "dump takes nothing"},
                       BadLine{"date", kDateUsage}, BadLine{"date 1d", kDateUsage}, BadLine{"date +1w", kDateUsage},
                       BadLine{"date +d", kDateUsage}, BadLine{"date +1.5h", kDateUsage},
-                      BadLine{"date +1d +2h", kDateUsage},
+                      BadLine{"date +1d +2h", kDateUsage}, BadLine{"focus", "focus takes off or on"},
+                      BadLine{"focus away", "focus takes off or on"}, BadLine{"focus off on", "focus takes off or on"},
                       BadLine{"Wait 100",
-                              "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump, date)"}));
+                              "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump, date, focus)"}));
 
 TEST(Scenario, ABadReplayScriptIsRefusedWithBothLines) {
     testing_support::TempDir dir;

@@ -1,40 +1,21 @@
 // Data and resources folders follow overrides in order; plain names cannot leave a folder.
 #include "engine/platform/AppPaths.h"
 
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 using engine::AppPaths;
 using engine::IsPlainFileName;
+using testing_support::ScopedVariable;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (saved_) ::setenv(name_, saved_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 class AppPathsTest : public ::testing::Test {
 protected:
@@ -86,9 +67,9 @@ TEST_F(AppPathsTest, DataFolderTakesTheFirstSettingThatIsGivenAndIsCreated) {
         auto inside = [&](const std::optional<std::string>& v) {
             return v && !v->empty() && *v != "relative" ? std::optional((dir / *v).string()) : v;
         };
-        ScopedEnv game(AppPaths::kDataFolderVariable, inside(c.gameDataDir));
-        ScopedEnv xdg("XDG_DATA_HOME", inside(c.xdgDataHome));
-        ScopedEnv home("HOME", (dir / "home").string());
+        ScopedVariable game(AppPaths::kDataFolderVariable, inside(c.gameDataDir));
+        ScopedVariable xdg("XDG_DATA_HOME", inside(c.xdgDataHome));
+        ScopedVariable home("HOME", (dir / "home").string());
         AppPaths::SetDataFolder({});
 
         EXPECT_EQ(AppPaths::DataFolder(), dir / c.expected);
@@ -98,7 +79,7 @@ TEST_F(AppPathsTest, DataFolderTakesTheFirstSettingThatIsGivenAndIsCreated) {
 
 TEST_F(AppPathsTest, DataFolderSetForTheProcessWinsAndIsCreatedOnFirstUse) {
     TempDir dir;
-    ScopedEnv game(AppPaths::kDataFolderVariable, (dir / "from-env").string());
+    ScopedVariable game(AppPaths::kDataFolderVariable, (dir / "from-env").string());
     AppPaths::SetDataFolder(dir / "set" / "nested");
     EXPECT_FALSE(fs::exists(dir / "set"));
     EXPECT_EQ(AppPaths::DataFolder(), dir / "set" / "nested");
@@ -112,13 +93,13 @@ TEST_F(AppPathsTest, DataFolderSetForTheProcessWinsAndIsCreatedOnFirstUse) {
 TEST_F(AppPathsTest, AssetsFolderFromSettingOrVariableOrAboveTheExecutable) {
     TempDir dir;
     {
-        ScopedEnv assets(AppPaths::kAssetsFolderVariable, (dir / "env-assets").string());
+        ScopedVariable assets(AppPaths::kAssetsFolderVariable, (dir / "env-assets").string());
         EXPECT_EQ(AppPaths::AssetsFolder(), dir / "env-assets");
         AppPaths::SetAssetsFolder(dir / "set-assets");
         EXPECT_EQ(AppPaths::AssetsFolder(), dir / "set-assets");
     }
 
-    ScopedEnv assets(AppPaths::kAssetsFolderVariable, std::nullopt);
+    ScopedVariable assets(AppPaths::kAssetsFolderVariable, std::nullopt);
     AppPaths::SetAssetsFolder({});
     const fs::path found = AppPaths::AssetsFolder();
     const fs::path executable = fs::read_symlink("/proc/self/exe");

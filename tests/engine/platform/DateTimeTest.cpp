@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/ScopedTimeZone.h"
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -115,9 +115,8 @@ TEST(DateTime, DifferencesSplitIntoParts) {
 }
 
 TEST(DateTime, NowIsLocalTimeAndUtcNowIsNot) {
-    // A POSIX zone string needs no zone database: seven hours east of UTC.
-    setenv("TZ", "ICT-7", 1);
-    tzset();
+    // Seven hours east of UTC.
+    const testing_support::ScopedTimeZone zone("ICT-7");
     const DateTime utcBefore = DateTime::UtcNow();
     const DateTime local = DateTime::Now();
     const DateTime utcAfter = DateTime::UtcNow();

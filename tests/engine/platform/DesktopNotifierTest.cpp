@@ -3,34 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "engine/core/Log.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
-// Points the session bus at nothing for one test, and puts the old address back.
-class NoSessionBus {
-public:
-    NoSessionBus() {
-        for (auto& [name, value] : saved_)
-            if (const char* old = std::getenv(name)) value = old;
-        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/notification-test-bus", 1);
-        unsetenv("DISPLAY");
-    }
-    ~NoSessionBus() {
-        for (const auto& [name, value] : saved_)
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-    }
-
-private:
-    std::pair<const char*, std::optional<std::string>> saved_[2] = {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
-                                                                     {"DISPLAY", std::nullopt}};
+// Points the session bus at nothing for one test, with no display to reach one through.
+struct NoSessionBus {
+    testing_support::ScopedVariable bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/notification-test-bus"};
+    testing_support::ScopedVariable display{"DISPLAY", nullptr};
 };
 
 TEST(DesktopNotifier, WithoutAServiceEveryNotificationIsLoggedAsNotShown) {

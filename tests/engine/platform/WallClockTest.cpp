@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "engine/platform/DateTime.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -18,12 +17,10 @@ using engine::WallClock;
 
 class WallClockTest : public ::testing::Test {
 protected:
-    WallClockTest() {
-        setenv("TZ", "UTC0", 1);
-        tzset();
-        WallClock::Reset();
-    }
+    WallClockTest() { WallClock::Reset(); }
     ~WallClockTest() override { WallClock::Reset(); }
+
+    const testing_support::ScopedTimeZone zone_{"UTC0"};
 };
 
 TEST_F(WallClockTest, MovesNowButNotUtcNow) {

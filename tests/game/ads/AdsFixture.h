@@ -78,7 +78,7 @@ protected:
     // Starts advertising and lets the first loads finish.
     void Boot() {
         Manager().StartCoroutine(AdsManager::DOInit());
-        RunSeconds(2.0);
+        RunSeconds(3.0);
     }
 
     void RunSeconds(double seconds) { app_.Step(static_cast<int>(std::lround(seconds * 60.0))); }

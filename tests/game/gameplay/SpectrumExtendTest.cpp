@@ -1,4 +1,4 @@
-// Beat rules of the spectrum analysis: quality switch, steady rise, the first 0.125 s, nothing playing.
+// Beat rules of the spectrum analysis: the graphics level's gate, steady rise, the first 0.125 s, nothing playing.
 #include "game/gameplay/SpectrumExtend.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,12 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/GameObject.h"
+#include "game/quality/QualityManager.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/GameplayState.h"
 
+using game::Quality;
 using game::SpectrumExtend;
 
 namespace {
@@ -29,7 +31,6 @@ protected:
     }
 
     void SetUp() override {
-        SpectrumExtend::isQualityOn = true;
         auto& object = engine::GameObject::Create("spectrum");
         source_ = &object.AddComponent<engine::AudioSourceComponent>();
         spectrum_ = &object.AddComponent<SpectrumExtend>();
@@ -38,7 +39,6 @@ protected:
     }
     void TearDown() override {
         SpectrumExtend::OnRhythmHandle.Clear();
-        SpectrumExtend::isQualityOn = true;
     }
 
     // Frames (counted from 1) after which a beat had just been found.
@@ -70,11 +70,14 @@ protected:
     int frame_ = 0;
 };
 
-TEST_F(SpectrumExtendTest, WithTheQualitySettingOffNoBeatIsEverSignalled) {
-    SpectrumExtend::isQualityOn = false;
+TEST_F(SpectrumExtendTest, TheLowGraphicsLevelSilencesTheBeatsAndEveryOtherLevelLetsThemThrough) {
     PlaySine();
-    EXPECT_TRUE(Run(120, 0.5f, 0.005f).empty());
-    EXPECT_TRUE(calls_.empty());
+    for (const Quality level : {Quality::Low, Quality::Unknown, Quality::Normal, Quality::High, Quality::Ultra, Quality::Low}) {
+        game::QualityManager::SetQuality(level);
+        calls_.clear();
+        Run(30, 0.5f, 0.005f);
+        EXPECT_EQ(calls_.empty(), level == Quality::Low) << game::QualityName(level);
+    }
 }
 
 TEST_F(SpectrumExtendTest, ASteadyRiseBeatsAtEveryMeasurementAndCallsOnlyAfterTheFirstEighthSecond) {

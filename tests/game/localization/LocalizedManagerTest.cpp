@@ -179,4 +179,28 @@ TEST_F(LocalizedManagerTest, LabelsFollowTheLanguageInTheirStyle) {
     EXPECT_EQ(LocalizedManager::uiTextList.size(), 1u) << "a destroyed label leaves the list";
 }
 
+// Texts the game writes in code: English with their numbers before any table is loaded, then
+// the current language's, kept in step when it changes; a key the table lacks stays in English.
+TEST_F(LocalizedManagerTest, TextsWrittenInCodeFollowTheLanguageWithTheirNumbers) {
+    Write("en-UK", R"({"items": [{"key": "play", "value": "PLAY"}, {"key": "buy", "value": "BUY {0}"}]})");
+    Write("ja-JP", R"({"items": [{"key": "play", "value": "プレイ"}, {"key": "buy", "value": " {0}で購入 "}]})");
+    auto& price = engine::GameObject::Create("Price").AddComponent<engine::Text>();
+    UILocalizedText::Show(price, "buy", "BUY {0}", {"500"});
+    EXPECT_EQ(price.text(), "BUY 500");
+    EXPECT_EQ(LocalizedManager::Text("buy", "BUY {0}", {"7"}), "BUY 7");
+
+    StartOn("ja_JP");
+    EXPECT_EQ(price.text(), "500で購入");
+    EXPECT_EQ(LocalizedManager::Text("buy", "BUY {0}", {"7"}), "7で購入");
+    UILocalizedText::Show(price, "buy", "BUY {0}", {"900"});
+    EXPECT_EQ(price.gameObject().GetComponents<UILocalizedText>().size(), 1u) << "the label's part is reused";
+    EXPECT_EQ(price.text(), "900で購入");
+    LocalizedManager::NextLanguage(-5);
+    EXPECT_EQ(price.text(), "BUY 900");
+
+    UILocalizedText::Show(price, "sell", "SELL {0}", {"3"});
+    EXPECT_EQ(price.text(), "SELL 3");
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[LocalizationHelper] sell not found en-UK"));
+}
+
 }  // namespace

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
 using game::SystemLanguage;
+using testing_support::ScopedVariable;
 
 TEST(SystemLanguage, ALocaleStartsTheLanguageItAsksFor) {
     struct Case {
@@ -27,26 +26,6 @@ TEST(SystemLanguage, ALocaleStartsTheLanguageItAsksFor) {
     };
     for (const Case& c : cases) EXPECT_EQ(SystemLanguage::CodeForLocale(c.locale), c.code) << c.locale;
 }
-
-// Sets or clears a variable for the test and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* previous = std::getenv(name)) previous_ = previous;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (previous_) ::setenv(name_, previous_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
     struct Case {

@@ -82,6 +82,8 @@ TEST_F(NotifiManagerTest, ShowsOnlyTheDueOnesWhileAway) {
     app().Step();
     app().Step();
     ASSERT_EQ(delivered_.size(), 1u) << "shown once";
+    ASSERT_EQ(NotifiManager::delivered.size(), 1u) << "and kept in the run's record";
+    EXPECT_EQ(NotifiManager::delivered[0].title, delivered_[0]);
     EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is left to plan";
 }
 

@@ -1,4 +1,4 @@
-// The battle scene's in-game screen under the in-game manager: tap-to-play, count-down, pause panel and quit question.
+// The battle scene under the in-game manager: tap-to-play, count-down, pause panel, quit question, camera and beat sparks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +8,22 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/runtime/Display.h"
 #include "game/audio/SoundObj.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameConfigs.h"
 #include "game/flow/GameStateManager.h"
+#include "game/gameplay/CameraIngameController.h"
+#include "game/gameplay/RatingEffectManager.h"
+#include "game/gameplay/SpectrumExtend.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/UIInGame.h"
 #include "game/gameplay/UIPerfectToast.h"
 #include "game/gameplay/UI_Ingame.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/PauseAnimPanel.h"
 #include "game/scenes/SceneNames.h"
 #include "game/ui/PopupMes.h"
@@ -75,6 +83,20 @@ protected:
         return *object;
     }
 };
+
+// Every lane marker lies wholly within what the camera shows.
+void ExpectLanesInView(const engine::Camera& camera, const char* when) {
+    const engine::PixelSize screen = camera.pixelSize();
+    // Half a marker, in world units, beyond its centre.
+    const float half = 0.57f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float outer = side * (game::BattleScene::kInnerLaneX + 3.0f * game::BattleScene::kLaneSpacing + half);
+        const engine::Vector3 edge = camera.WorldToScreenPoint({outer, game::BattleScene::kLaneGroupY - half, 0.0f});
+        EXPECT_GE(edge.x, 0.0f) << when;
+        EXPECT_LE(edge.x, static_cast<float>(screen.width)) << when;
+        EXPECT_GE(edge.y, 0.0f) << when;
+    }
+}
 
 TEST_F(BattleScene, APreparedSongIsTappedIntoTheCountDownAndTheMusic) {
     Prepare();
@@ -155,3 +177,53 @@ TEST_F(BattleScene, TheBackButtonAsksWhetherToQuitOnlyWhilePlaying) {
 }
 
 }  // namespace
+
+TEST_F(BattleScene, TheCameraZoomsForTheCountDownGlidesToTheSingersAndKeepsTheLanesInView) {
+    engine::Preferences::SetInt(game::GameConfigs::cameraMovingConfig, 1);
+    Prepare();
+    auto* controller = engine::Object::FindObjectOfType<game::CameraIngameController>();
+    ASSERT_NE(controller, nullptr);
+    const engine::Camera& camera = *controller->mainCamera;
+    EXPECT_EQ(engine::Camera::main(), &camera);
+    EXPECT_EQ(game::Song::instance->_ratingFXManager->cameraController, controller) << "shaken at combo check-points";
+    EXPECT_FLOAT_EQ(controller->orthoSize, game::BattleScene::kCameraSize);
+    ExpectLanesInView(camera, "at rest");
+
+    game::UI_Ingame::ShowPanelTapToPlay();
+    const auto& panel = *game::UI_Ingame::instance->uiAnimTapToPlay;
+    ASSERT_TRUE(host().StepUntil([&] { return panel.Status() == UIAnimStatus::IsShow; }, 60));
+    game::UI_Ingame::instance->OnTapToPlay();
+    host().Step();
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), controller->orthoSizeMin);
+    ASSERT_TRUE(host().StepUntil([] { return game::GameStateManager::CurrentState() == game::GameState::Play; }, 90));
+    host().Step(31);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), controller->orthoSizeMax);
+
+    // Both singers' notes come in the song's first half minute.
+    bool player = false;
+    bool enemy = false;
+    ASSERT_TRUE(host().StepUntil(
+        [&] {
+            player = player || controller->currCameraFocusTarget == game::CameraIngameController::eCameraFocusTarget::Player;
+            enemy = enemy || controller->currCameraFocusTarget == game::CameraIngameController::eCameraFocusTarget::Enemy;
+            if (controller->isMoving) ExpectLanesInView(camera, "gliding");
+            return player && enemy;
+        },
+        60 * 30));
+    host().Step(60);
+    // Every notice restarts the zoom from where it is, so it closes in rather than lands.
+    EXPECT_NEAR(camera.orthographicSize(), controller->orthoSize, 0.01f) << "back to the resting size once it follows the singers";
+    ExpectLanesInView(camera, "on a singer");
+}
+
+TEST_F(BattleScene, EveryBeatOfTheMusicThrowsSparksFromTheSpeakersThatFallAway) {
+    Prepare();
+    TapAndCountIn();
+    auto* sparks = engine::Object::FindObjectOfType<engine::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    game::SpectrumExtend::OnRhythmHandle.Invoke(2.0f);
+    EXPECT_GE(sparks->particleCount(), 5);
+    host().Step(60);
+    EXPECT_EQ(sparks->particleCount(), 0);
+}

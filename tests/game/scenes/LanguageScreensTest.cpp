@@ -1,9 +1,14 @@
 // The main screen in each of the twelve languages: every label is drawn without a missing-glyph
-// box and fits its rectangle; the result screen's and popup's translated labels fit theirs.
+// box and fits its rectangle; the result screen's and popup's translated labels fit theirs. The
+// daily calendar, the shop, the settings, the message box and the battle's panels are opened in
+// each language and every label on them is checked the same way.
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,10 +24,16 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/screenflow/GameUIManager.h"
+#include "game/gameplay/Song.h"
+#include "game/gameplay/UI_Ingame.h"
 #include "game/localization/LocalizedManager.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/scenes/GameHost.h"
+#include "game/screens/daily/PopupDailyLogin.h"
 #include "game/screens/main/UIMainScreen.h"
+#include "game/screens/popups/PopupSettings.h"
+#include "game/screens/shop/PopupCharacter.h"
+#include "game/ui/PopupMes.h"
 #include "tests/game/support/AdsState.h"
 #include "tests/game/support/AudioState.h"
 #include "tests/game/support/ForgottenState.h"
@@ -82,20 +93,57 @@ protected:
         engine::AppPaths::SetDataFolder({});
     }
 
+    // Frames until `done`, at real pace while a song decodes on a worker.
+    bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            host_->Step();
+            const bool preparing = game::Song::instance && !game::Song::InitSongDone;
+            std::this_thread::sleep_for(preparing ? std::chrono::microseconds(16667) : std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
     // The menu shown, with the splash gone from over it.
     bool BootToTheMenu() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const auto splashGone = [] {
             const game::GameUIManager* flow = game::GameUIManager::instance;
             return flow && flow->splashScreen && flow->splashScreen->Status() == game::UIAnimStatus::IsHide;
         };
-        while (!(game::GameStateManager::CurrentState() == game::GameState::Idle && game::UIMainScreen::Instance &&
-                 game::UIMainScreen::Instance->Status() == game::UIAnimStatus::IsShow && splashGone())) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host_->Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return Until(
+            [&] {
+                return game::GameStateManager::CurrentState() == game::GameState::Idle && game::UIMainScreen::Instance &&
+                       game::UIMainScreen::Instance->Status() == game::UIAnimStatus::IsShow && splashGone();
+            },
+            std::chrono::seconds(60));
+    }
+
+    bool Shown(const game::UIAnimation* anim) {
+        return Until([anim] { return anim && anim->Status() == game::UIAnimStatus::IsShow; });
+    }
+    bool Hidden(const game::UIAnimation* anim) {
+        return Until([anim] { return anim && anim->Status() == game::UIAnimStatus::IsHide; });
+    }
+
+    void Shot(const std::string& name, const std::string& code) {
+        if (const char* shots = std::getenv("LANGUAGE_SHOTS"))
+            display_->SaveScreenshot(std::filesystem::path(shots) / (name + "-" + code + ".png"));
+    }
+
+    // Every label shown under `root` fits with its glyphs, and every translated one shows the
+    // current language's text.
+    void ExpectShownLabelsFit(const engine::GameObject& root, const std::string& code) {
+        int checked = 0;
+        for (const engine::Text* label : root.GetComponentsInChildren<engine::Text>()) {
+            EXPECT_EQ(Fault(*label, label->text()), "") << code;
+            ++checked;
         }
-        return true;
+        EXPECT_GT(checked, 0) << root.name() << " " << code;
+        for (const game::UILocalizedText* localized : root.GetComponentsInChildren<game::UILocalizedText>()) {
+            if (!localized->label) continue;
+            EXPECT_EQ(localized->label->text(), localized->Text()) << root.name() << " " << code;
+        }
     }
 
     // What is wrong with a text in a label: glyphs without a font, or text past its rectangle.
@@ -125,13 +173,12 @@ protected:
 
 TEST_F(LanguageScreens, EveryLabelOfEveryLanguageHasItsGlyphsAndFits) {
     ASSERT_TRUE(BootToTheMenu());
-    const char* shots = std::getenv("LANGUAGE_SHOTS");
     for (const auto& language : LocalizedManager::languages()) {
         LocalizedManager::SetLocalized(language.code);
         host_->Step(2);
         ASSERT_EQ(LocalizedManager::stringCode, language.code);
         ASSERT_EQ(LocalizedManager::currentName->text(), language.name);
-        if (shots) display_->SaveScreenshot(std::filesystem::path(shots) / ("main-" + language.code + ".png"));
+        Shot("main", language.code);
 
         int checked = 0;
         for (const engine::Text* label : engine::Object::FindObjectsOfType<engine::Text>()) {
@@ -145,11 +192,98 @@ TEST_F(LanguageScreens, EveryLabelOfEveryLanguageHasItsGlyphsAndFits) {
         // the text they get once shown.
         for (const game::UILocalizedText* localized : engine::Object::FindObjectsOfType<game::UILocalizedText>(true)) {
             if (!localized->label) continue;
-            const std::string text = LocalizedManager::Key(localized->key());
+            const std::string text = localized->Text();
             if (localized->isActiveAndEnabled()) {
                 EXPECT_EQ(localized->label->text(), text) << language.code;
             }
             EXPECT_EQ(Fault(*localized->label, text), "") << language.code;
+        }
+    }
+}
+
+TEST_F(LanguageScreens, TheDailyCalendarTheShopAndTheSettingsOfEveryLanguageFit) {
+    ASSERT_TRUE(BootToTheMenu());
+    auto* daily = game::PopupDailyLogin::instance;
+    auto* shop = game::PopupCharacter::instance;
+    auto* settings = engine::Object::FindObjectOfType<game::PopupSettings>();
+    ASSERT_TRUE(daily && shop && settings);
+    for (const auto& language : LocalizedManager::languages()) {
+        LocalizedManager::SetLocalized(language.code);
+
+        daily->Show();
+        ASSERT_TRUE(Shown(daily->anim.get())) << language.code;
+        // Past the delay that offers the plain claim and its message.
+        host_->Step(120);
+        Shot("daily", language.code);
+        ExpectShownLabelsFit(daily->anim->gameObject(), language.code);
+        daily->Hide();
+        ASSERT_TRUE(Hidden(daily->anim.get())) << language.code;
+
+        shop->OnShow();
+        ASSERT_TRUE(Shown(shop->anim.get())) << language.code;
+        Shot("shop", language.code);
+        ExpectShownLabelsFit(shop->anim->gameObject(), language.code);
+        shop->Hide();
+        ASSERT_TRUE(Hidden(shop->anim.get())) << language.code;
+
+        settings->Show();
+        ASSERT_TRUE(Shown(settings->anim.get())) << language.code;
+        Shot("settings", language.code);
+        ExpectShownLabelsFit(settings->anim->gameObject(), language.code);
+        settings->Hide();
+        ASSERT_TRUE(Hidden(settings->anim.get())) << language.code;
+    }
+}
+
+// The message box holds each of the questions the game asks in it.
+TEST_F(LanguageScreens, TheMessageBoxFitsEveryQuestionOfEveryLanguage) {
+    struct Message {
+        const char* title;
+        const char* message;
+        const char* confirm;
+        const char* cancel;
+    };
+    const Message messages[] = {
+        {"quit", "quit_game_question", "yes", "no"},
+        {"quit", "quit_song_question", "no", "yes"},
+        {"update_title", "update_message", "update", "later"},
+    };
+    ASSERT_TRUE(BootToTheMenu());
+    ASSERT_NE(game::PopupMes::instance, nullptr);
+    const game::UIAnimation* box = game::PopupMes::instance->anim.get();
+    for (const auto& language : LocalizedManager::languages()) {
+        LocalizedManager::SetLocalized(language.code);
+        for (const Message& m : messages) {
+            game::PopupMes::Show(LocalizedManager::Key(m.title), LocalizedManager::Key(m.message), LocalizedManager::Key(m.confirm),
+                                 nullptr, LocalizedManager::Key(m.cancel), nullptr, std::nullopt, true);
+            ASSERT_TRUE(Shown(box)) << language.code << " " << m.message;
+            Shot(m.message, language.code);
+            ExpectShownLabelsFit(game::PopupMes::instance->gameObject(), language.code + " " + m.message);
+            game::PopupMes::Hide();
+            ASSERT_TRUE(Hidden(box)) << language.code;
+        }
+    }
+}
+
+// The battle's tap-to-play panel and HUD as shown, and its pause popup's labels with their texts.
+TEST_F(LanguageScreens, TheBattlePanelsOfEveryLanguageFit) {
+    ASSERT_TRUE(BootToTheMenu());
+    engine::Button* play = nullptr;
+    for (const auto& item : game::UIMainScreen::Instance->songItems)
+        if (item && item->_currentDatum && item->_currentDatum->isUnlocked && item->buttonPlay) play = item->buttonPlay.get();
+    ASSERT_NE(play, nullptr);
+    play->onClick().Invoke();
+    const auto tapToPlay = [] { return game::UI_Ingame::instance ? game::UI_Ingame::instance->uiAnimTapToPlay.get() : nullptr; };
+    ASSERT_TRUE(Until([&] { return tapToPlay() && tapToPlay()->Status() == game::UIAnimStatus::IsShow; }, std::chrono::seconds(120)));
+    const engine::GameObject& hud = game::UI_Ingame::instance->gameObject();
+    for (const auto& language : LocalizedManager::languages()) {
+        LocalizedManager::SetLocalized(language.code);
+        host_->Step(2);
+        Shot("battle", language.code);
+        ExpectShownLabelsFit(hud, language.code);
+        for (const game::UILocalizedText* localized : hud.GetComponentsInChildren<game::UILocalizedText>(true)) {
+            if (!localized->label) continue;
+            EXPECT_EQ(Fault(*localized->label, localized->Text()), "") << language.code;
         }
     }
 }

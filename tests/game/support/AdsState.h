@@ -2,6 +2,7 @@
 // in-scene advert helper's, the stand-in networks' settings, on top of the data's state.
 #pragma once
 
+#include "game/ads/AdOpen.h"
 #include "game/ads/AdmobHelper.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdvertyHelper.h"
@@ -52,6 +53,7 @@ inline void ForgetAdsState() {
     AdsManager::isCheckingLostConnection = false;
     AdsManager::IsDebug = false;
     AdsManager::isPausedByAd = false;
+    AdsManager::isInBackground = false;
     AdsManager::pauseSong = nullptr;
     AdsManager::reachability = &engine::Reachability::Current;
 
@@ -72,6 +74,12 @@ inline void ForgetAdsState() {
     game::AdmobHelper::bannerAdUnitId.clear();
     game::AdmobHelper::bannerPos = game::BannerPos::BOTTOM;
     game::AdmobHelper::tryLoadBanner = false;
+    game::AdOpen::adUnitId.clear();
+    game::AdOpen::placementName = "app_open";
+    game::AdOpen::instance = nullptr;
+    game::AdOpen::IsInit = false;
+    game::AdOpen::LastTimeLoaded.reset();
+    game::AdOpen::Status = game::AdEvent::Offer;
     game::SongPromotion::nextIndex = 0;
     game::AdvertyHelper::IsHideAdInGame = false;
     game::AdvertyHelper::OnHideAdInGameChanged.Clear();

@@ -2,10 +2,12 @@
 // top of the data's state.
 #pragma once
 
+#include "game/gameplay/CameraUIController.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/SpectrumExtend.h"
 #include "game/gameplay/UIPerfectToast.h"
+#include "game/quality/QualityManager.h"
 #include "tests/game/support/DataState.h"
 
 namespace testing_support {
@@ -18,7 +20,9 @@ inline void ForgetGameplayState() {
     game::Player::safeZoneOffset = 300.0f;
     game::Player::inputOffset = 0.0f;
     game::SpectrumExtend::OnRhythmHandle.Clear();
-    game::SpectrumExtend::isQualityOn = true;
+    game::CameraUIController::instance = nullptr;
+    // The spectrum's quality gate reads the graphics level.
+    game::QualityManager::ResetProcessState();
     game::UIPerfectToast::isAnimation = false;
     game::UIPerfectToast::waitAnimationDone = false;
 }
