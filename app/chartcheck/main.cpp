@@ -1,4 +1,5 @@
 // chartcheck: tells players and modders what the game will make of one chart file.
+#include "app/chartcheck/ChartPace.h"
 #include "engine/numeric/Decimal.h"
 #include "game/gameplay/chart/KessaSong.h"
 #include "game/gameplay/chart/NoteBehaviour.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -30,7 +32,12 @@ struct Side {
     std::array<std::int64_t, 4> taps{};
     std::int64_t holds = 0;
     std::int64_t holdPieces = 0;
+    std::vector<chartcheck::TimedNote> notes;
+    chartcheck::Pace pace;
 };
+
+// A section without a length of its own is the usual sixteen steps.
+constexpr std::int64_t kDefaultSectionSteps = 16;
 
 struct Problem {
     std::string message;
@@ -61,8 +68,15 @@ void Analyse(const KessaSong& song, Report& report) {
     report.speed = song.Speed();
     report.sections = static_cast<std::int64_t>(song.Sections.size());
     const float stepCrochet = NoteSpawnRule::StepCrochet(song.Bpm());
+    std::array<std::vector<chartcheck::Span>, 2> playing;
+    std::vector<chartcheck::Span> breaks;
+    double sectionStart = 0.0;
     for (std::size_t j = 0; j < song.Sections.size(); ++j) {
         const auto& section = song.Sections[j];
+        const std::int64_t steps = section.dataNote->LengthInSteps > 0 ? section.dataNote->LengthInSteps : kDefaultSectionSteps;
+        const chartcheck::Span span{sectionStart, sectionStart + static_cast<double>(steps) * stepCrochet};
+        sectionStart = span.end;
+        std::array<bool, 2> sideHasNotes{};
         for (std::size_t i = 0; i < section.Notes.size(); ++i) {
             const auto& note = section.Notes[i];
             if (!NoteSpawnRule::IsScheduled(*note)) {
@@ -81,22 +95,36 @@ void Analyse(const KessaSong& song, Report& report) {
                                                                    code.ToString() + ")"});
                 continue;
             }
-            Side& side = NoteSpawnRule::IsPlayerNote(section, code) ? report.player : report.opponent;
+            const bool player = NoteSpawnRule::IsPlayerNote(section, code);
+            Side& side = player ? report.player : report.opponent;
             ++side.taps[static_cast<std::size_t>(lane)];
+            side.notes.push_back({scheduled.note[0].ToFloat(), std::max(0.0, static_cast<double>(length.ToFloat()))});
+            sideHasNotes[player ? 0 : 1] = true;
             if (length > Decimal()) {
                 ++side.holds;
                 side.holdPieces =
                     SaturatingAdd(side.holdPieces, NoteSpawnRule::HoldPieceCount(length.ToFloat(), stepCrochet));
             }
         }
+        for (std::size_t k = 0; k < 2; ++k)
+            if (sideHasNotes[k]) playing[k].push_back(span);
+        if (!sideHasNotes[0] && !sideHasNotes[1]) breaks.push_back(span);
     }
+    report.player.pace = chartcheck::MeasurePace(std::move(report.player.notes), playing[0], breaks);
+    report.opponent.pace = chartcheck::MeasurePace(std::move(report.opponent.notes), playing[1], breaks);
 }
+
+// Two decimals are as far as a reader cares.
+double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
 
 nlohmann::ordered_json SideJson(const Side& side) {
     nlohmann::ordered_json out;
     out["taps"] = side.taps;
     out["holds"] = side.holds;
     out["holdPieces"] = side.holdPieces;
+    out["jumps"] = side.pace.jumps;
+    out["notesPerSecond"] = Rounded(side.pace.notesPerSecond);
+    out["longestGap"] = Rounded(side.pace.longestGapSeconds);
     return out;
 }
 
@@ -119,7 +147,9 @@ void PrintSide(const char* name, const Side& side) {
     const std::int64_t total = side.taps[0] + side.taps[1] + side.taps[2] + side.taps[3];
     std::cout << name << "notes " << total << " (Left " << side.taps[0] << ", Down " << side.taps[1] << ", Up "
               << side.taps[2] << ", Right " << side.taps[3] << "), holds " << side.holds << " with "
-              << side.holdPieces << " hold pieces\n";
+              << side.holdPieces << " hold pieces, jumps " << side.pace.jumps << "\n"
+              << "          " << Rounded(side.pace.notesPerSecond) << " notes a second while playing, longest wait "
+              << Rounded(side.pace.longestGapSeconds) << " s\n";
 }
 
 void PrintText(const std::string& file, const Report& report) {
@@ -154,8 +184,10 @@ std::optional<std::string> ReadFile(const std::string& file) {
 int Usage(std::ostream& out, int status) {
     out << "usage: chartcheck FILE [--json]\n"
            "Reads one chart and prints what the game will play from it: title, bpm, speed,\n"
-           "sections, each side's notes by lane with holds and hold pieces, the notes that\n"
-           "never play, the notes with an invalid lane, and every error.\n"
+           "sections, each side's notes by lane with holds, hold pieces and jumps (presses on two\n"
+           "lanes at once), its pace (notes a second over the sections it plays in) and its\n"
+           "longest wait between notes (breaks, sections without notes, left out), the notes\n"
+           "that never play, the notes with an invalid lane, and every error.\n"
            "  --json  print exactly one JSON object instead\n"
            "Exit status: 0 when the chart can be read, 1 when it cannot, 2 on wrong usage.\n";
     return status;

@@ -1,4 +1,4 @@
-// Thins the melody into three charts and maps its contour onto the four lanes.
+// Lays each singer's picked notes onto the four lanes by the melody's contour, one section record per section.
 #include "tools/songgen/ChartWriter.h"
 
 #include "engine/numeric/Decimal.h"
@@ -6,12 +6,14 @@
 #include "game/gameplay/chart/KessaSong.h"
 #include "game/gameplay/chart/NoteSpawnRule.h"
 #include "game/gameplay/chart/Song.h"
+#include "tools/songgen/NotePicker.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace game::songgen {
@@ -24,52 +26,24 @@ using Zorvik::Json::Song;
 // The player's character, as the character catalogue names it.
 constexpr const char* kPlayer = "bf";
 
-struct Density {
-    // Notes only on steps that are multiples of this.
-    int grid;
-    // At least this many steps after the previous note.
-    int gap;
-    // Notes at least this long become holds.
-    int holdSteps;
-};
-
-// Easy plays on the beat, normal on eighths, hard the whole melody down to its sixteenths.
-constexpr std::array<Density, 3> kDensity = {{{4, 4, 6}, {2, 2, 4}, {1, 1, 4}}};
-
-std::vector<MelodyNote> Playable(const std::vector<MelodyNote>& melody, const Density& density) {
-    std::vector<MelodyNote> kept;
-    for (const MelodyNote& note : melody) {
-        if (note.step % density.grid != 0) continue;
-        if (!kept.empty() && note.step - kept.back().step < density.gap) continue;
-        kept.push_back(note);
-    }
-    return kept;
-}
-
-// Higher notes go further right; a section's distinct pitches are spread over the lanes.
-std::vector<int> Lanes(const std::vector<MelodyNote>& notes) {
+// Higher notes go further right; the section's distinct pitches are spread over the lanes.
+std::vector<int> Lanes(const std::vector<ChartNote>& notes) {
+    std::vector<int> pitches;
+    for (const ChartNote& note : notes) pitches.push_back(note.midi);
+    std::sort(pitches.begin(), pitches.end());
+    pitches.erase(std::unique(pitches.begin(), pitches.end()), pitches.end());
+    const auto distinct = static_cast<int>(pitches.size());
     std::vector<int> lanes(notes.size());
-    for (std::size_t first = 0; first < notes.size();) {
-        const int section = notes[first].step / Arrangement::StepsPerSection;
-        std::size_t end = first;
-        std::vector<int> pitches;
-        while (end < notes.size() && notes[end].step / Arrangement::StepsPerSection == section)
-            pitches.push_back(notes[end++].midi);
-        std::sort(pitches.begin(), pitches.end());
-        pitches.erase(std::unique(pitches.begin(), pitches.end()), pitches.end());
-        const auto distinct = static_cast<int>(pitches.size());
-        for (std::size_t i = first; i < end; ++i) {
-            const auto rank = static_cast<int>(
-                std::lower_bound(pitches.begin(), pitches.end(), notes[i].midi) - pitches.begin());
-            if (distinct == 1) {
-                lanes[i] = 1;
-            } else if (distinct < 4) {
-                lanes[i] = static_cast<int>(std::lround(rank * 3.0 / (distinct - 1)));
-            } else {
-                lanes[i] = rank * 4 / distinct;
-            }
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const auto rank = static_cast<int>(std::lower_bound(pitches.begin(), pitches.end(), notes[i].midi) -
+                                           pitches.begin());
+        if (distinct == 1) {
+            lanes[i] = 1;
+        } else if (distinct < 4) {
+            lanes[i] = static_cast<int>(std::lround(rank * 3.0 / (distinct - 1)));
+        } else {
+            lanes[i] = rank * 4 / distinct;
         }
-        first = end;
     }
     // Two presses of one lane a sixteenth apart are no fun: step aside the way the tune goes.
     for (std::size_t i = 1; i < notes.size(); ++i) {
@@ -82,6 +56,17 @@ std::vector<int> Lanes(const std::vector<MelodyNote>& notes) {
         lanes[i] += side;
     }
     return lanes;
+}
+
+// A jump's second lane mirrors the first; it is left out where a neighbouring press would come
+// on one of its lanes within a sixteenth.
+std::optional<int> JumpLane(const std::vector<ChartNote>& notes, const std::vector<int>& lanes, std::size_t i) {
+    if (!notes[i].jump) return std::nullopt;
+    const int partner = 3 - lanes[i];
+    const bool crowdedBefore = i > 0 && notes[i].step - notes[i - 1].step < 2 && lanes[i - 1] == partner;
+    const bool crowdedAfter = i + 1 < notes.size() && notes[i + 1].step - notes[i].step < 2;
+    if (crowdedBefore || crowdedAfter) return std::nullopt;
+    return partner;
 }
 
 engine::Decimal Milliseconds(const Arrangement& arrangement, double steps) {
@@ -101,29 +86,27 @@ std::string ChartWriter::FileName(const std::string& title, int difficulty) {
 
 Song::Root ChartWriter::Build(const Arrangement& arrangement, int difficulty) {
     const SongStyle& style = arrangement.style();
-    const Density& density = kDensity.at(static_cast<std::size_t>(difficulty));
-    const auto notes = Playable(arrangement.melody(), density);
-    const auto lanes = Lanes(notes);
-
     std::vector<std::shared_ptr<Note>> sections;
     for (const Arrangement::Section& section : arrangement.sections()) {
         auto record = std::make_shared<Note>();
-        record->MustHitSection = section.mustHitSection;
-        record->LengthInSteps = Arrangement::StepsPerSection;
+        record->MustHitSection = section.singer == Arrangement::Singer::Player;
+        record->LengthInSteps = section.steps;
         record->sectionNotes.emplace();
         record->Bpm = style.bpm;
         record->ChangeBpm = false;
         sections.push_back(record);
-    }
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        const MelodyNote& note = notes[i];
-        // A hold lets go a step early, so the next press is a fresh one.
-        const engine::Decimal hold =
-            note.length >= density.holdSteps ? Milliseconds(arrangement, note.length - 1) : engine::Decimal();
-        const auto section = static_cast<std::size_t>(note.step / Arrangement::StepsPerSection);
-        // The singer owns the section, so lane codes 0–3 are theirs.
-        sections.at(section)->sectionNotes->push_back(
-            {Milliseconds(arrangement, note.step), engine::Decimal(lanes[i]), hold});
+        if (section.singer == Arrangement::Singer::None) continue;
+        const auto notes = NotePicker::Pick(arrangement, section, difficulty);
+        const auto lanes = Lanes(notes);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const ChartNote& note = notes[i];
+            const engine::Decimal time = Milliseconds(arrangement, note.step);
+            const engine::Decimal hold = note.hold > 0 ? Milliseconds(arrangement, note.hold) : engine::Decimal();
+            // The singer owns the section, so lane codes 0–3 are theirs.
+            record->sectionNotes->push_back({time, engine::Decimal(lanes[i]), hold});
+            if (const auto partner = JumpLane(notes, lanes, i))
+                record->sectionNotes->push_back({time, engine::Decimal(*partner), engine::Decimal()});
+        }
     }
 
     auto song = std::make_shared<Song>(style.opponent, kPlayer, style.speeds.at(static_cast<std::size_t>(difficulty)),

@@ -1,6 +1,7 @@
 // Rhythm cells and a chord-aware random walk make singable phrases.
 #include "tools/songgen/MelodyWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,37 +9,34 @@ namespace game::songgen {
 
 namespace {
 
-using Kind = SongStyle::SectionKind;
+using Kind = SongStyle::PartKind;
 using Hits = MelodyWriter::Hits;
 
 // The melody keeps within these degrees of the tonic: a singer's comfortable tenth.
 constexpr int kLowest = -2;
 constexpr int kHighest = 7;
 constexpr int kStepsPerBeat = 4;
-constexpr int kHalfSteps = 32;
 
 // One or two beats of rhythm: onsets and lengths in steps from the cell's start.
 struct Cell {
     Hits hits;
     int beats;
-    // Weight in a verse, a chorus and a bridge, before the song's energy adds to the busy ones.
-    std::array<double, 3> weight;
-    // How much the song's energy adds to the weight (sixteenths come with energy).
-    double busy;
+    // Weight in a verse and in a chorus, before the line's busyness shapes it.
+    std::array<double, 2> weight;
 };
 
 const std::vector<Cell>& Cells() {
     static const std::vector<Cell> cells = {
-        {{{0, 4}}, 1, {3.0, 2.0, 2.5}, 0.0},                       // quarter
-        {{{0, 2}, {2, 2}}, 1, {3.0, 3.5, 1.0}, 0.0},               // two eighths
-        {{{2, 2}}, 1, {1.0, 1.5, 0.5}, 0.0},                       // off-beat eighth
-        {{{0, 3}, {3, 1}}, 1, {1.0, 1.0, 0.5}, 0.0},               // dotted eighth and sixteenth
-        {{{0, 1}, {1, 1}, {2, 2}}, 1, {0.6, 1.0, 0.2}, 1.2},       // two sixteenths and an eighth
-        {{{0, 2}, {2, 1}, {3, 1}}, 1, {0.6, 1.0, 0.2}, 1.2},       // an eighth and two sixteenths
-        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 1, {0.3, 0.5, 0.1}, 1.2},  // four sixteenths
-        {{{0, 8}}, 2, {1.2, 1.0, 4.0}, 0.0},                       // half note
-        {{{0, 6}, {6, 2}}, 2, {1.2, 1.5, 2.0}, 0.0},               // dotted quarter and eighth
-        {{}, 1, {0.8, 0.4, 0.8}, 0.0},                             // rest
+        {{{0, 4}}, 1, {3.0, 2.0}},                        // quarter
+        {{{0, 2}, {2, 2}}, 1, {3.0, 3.5}},                // two eighths
+        {{{2, 2}}, 1, {1.0, 1.5}},                        // off-beat eighth
+        {{{0, 3}, {3, 1}}, 1, {1.0, 1.0}},                // dotted eighth and sixteenth
+        {{{0, 1}, {1, 1}, {2, 2}}, 1, {1.0, 1.5}},        // two sixteenths and an eighth
+        {{{0, 2}, {2, 1}, {3, 1}}, 1, {1.0, 1.5}},        // an eighth and two sixteenths
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 1, {0.5, 0.8}},  // four sixteenths
+        {{{0, 8}}, 2, {1.2, 1.0}},                        // half note
+        {{{0, 6}, {6, 2}}, 2, {1.2, 1.5}},                // dotted quarter and eighth
+        {{}, 1, {0.6, 0.3}},                              // rest
     };
     return cells;
 }
@@ -46,31 +44,42 @@ const std::vector<Cell>& Cells() {
 constexpr std::size_t kRest = 9;
 constexpr std::size_t kOffBeat = 2;
 
+std::size_t Column(Kind kind) { return kind == Kind::Chorus ? 1 : 0; }
+
 }  // namespace
 
-MelodyWriter::MelodyWriter(const Scale& scale, double energy, SeededRandom random)
-    : scale_(scale), energy_(energy), random_(random) {}
+MelodyWriter::MelodyWriter(const Scale& scale, double stepSeconds, double notesPerSecond, SeededRandom random)
+    : scale_(scale),
+      beatSeconds_(stepSeconds * kStepsPerBeat),
+      notesPerSecond_(notesPerSecond),
+      closingBeats_(std::clamp(static_cast<int>(std::lround(0.65 / beatSeconds_)), 1, 3)),
+      random_(random) {}
 
-MelodyWriter::Hits MelodyWriter::Rhythm(Kind kind, bool closing) {
+MelodyWriter::Hits MelodyWriter::Rhythm(Kind kind, int beats, bool closing) {
     const auto& cells = Cells();
-    const auto column = static_cast<std::size_t>(kind);
-    // A closing half keeps its last two beats for the long final note.
-    const int beats = closing ? 6 : 8;
+    const std::size_t column = Column(kind);
+    const int free = closing ? beats - closingBeats_ : beats;
+    // Notes a beat the cells should carry so that the whole stretch, long note included, is as busy as asked.
+    const double wanted = notesPerSecond_ * beatSeconds_ * beats - (closing ? 1.0 : 0.0);
+    const double perBeat = free > 0 ? std::max(0.5, wanted / free) : 0.0;
     Hits rhythm;
     std::vector<double> weights(cells.size());
-    for (int beat = 0; beat < beats;) {
+    for (int beat = 0; beat < free;) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const Cell& cell = cells[i];
-            const bool fits = cell.beats <= beats - beat;
-            // Every half starts on its downbeat, so even the sparsest chart has a note there.
+            const bool fits = cell.beats <= free - beat;
+            // Every stretch starts on its downbeat, so even the sparsest chart has a note there.
             const bool opens = beat > 0 || (i != kRest && i != kOffBeat);
-            weights[i] = fits && opens ? cell.weight[column] + cell.busy * energy_ : 0.0;
+            const double density = static_cast<double>(cell.hits.size()) / cell.beats;
+            const double miss = density - perBeat;
+            weights[i] = fits && opens ? cell.weight[column] * std::exp(-miss * miss / 0.7) : 0.0;
         }
         const Cell& cell = cells[random_.Weighted(weights)];
         for (const auto& hit : cell.hits) rhythm.push_back({beat * kStepsPerBeat + hit[0], hit[1]});
         beat += cell.beats;
     }
-    if (closing) rhythm.push_back({beats * kStepsPerBeat, 6});
+    // The last note lets a step go before the next singer comes in.
+    if (closing) rhythm.push_back({free * kStepsPerBeat, closingBeats_ * kStepsPerBeat - 1});
     return rhythm;
 }
 
@@ -132,15 +141,15 @@ void MelodyWriter::AddPitches(const Hits& rhythm, int offset, const std::vector<
     }
 }
 
-MelodyWriter::Phrase MelodyWriter::Call(Kind kind, const std::vector<int>& chords, bool restFirstHalf) {
+MelodyWriter::Phrase MelodyWriter::Call(Kind kind, const std::vector<int>& chords) {
     Phrase phrase;
     int degree = ChordToneNear(2, chords.front(), false);
     phrase.firstDegree = degree;
-    const auto first = restFirstHalf ? Hits{} : Rhythm(kind, false);
-    const auto second = Rhythm(kind, true);
-    phrase.firstRhythm = restFirstHalf ? second : first;
-    AddPitches(first, 0, chords, degree, false, phrase);
-    AddPitches(second, kHalfSteps, chords, degree, true, phrase);
+    const int beats = static_cast<int>(chords.size()) * 4;
+    const int half = beats / 2;
+    phrase.opening = Rhythm(kind, half, false);
+    AddPitches(phrase.opening, 0, chords, degree, false, phrase);
+    AddPitches(Rhythm(kind, beats - half, true), half * kStepsPerBeat, chords, degree, true, phrase);
     return phrase;
 }
 
@@ -149,9 +158,11 @@ MelodyWriter::Phrase MelodyWriter::Answer(const Phrase& call, Kind kind, const s
     int degree = call.firstDegree + 2 * random_.Range(-1, 1);
     if (degree > kHighest || degree < kLowest) degree = call.firstDegree;
     phrase.firstDegree = degree;
-    phrase.firstRhythm = call.firstRhythm;
-    AddPitches(call.firstRhythm, 0, chords, degree, false, phrase);
-    AddPitches(Rhythm(kind, true), kHalfSteps, chords, degree, true, phrase);
+    phrase.opening = call.opening;
+    const int beats = static_cast<int>(chords.size()) * 4;
+    const int half = beats / 2;
+    AddPitches(call.opening, 0, chords, degree, false, phrase);
+    AddPitches(Rhythm(kind, beats - half, true), half * kStepsPerBeat, chords, degree, true, phrase);
     return phrase;
 }
 

@@ -1,4 +1,4 @@
-// Writes the lead melody: a call of the opponent and the player's answer, four bars each.
+// Writes the sung lines: one singer's phrase over a few bars, and the other singer's answer to it.
 #pragma once
 
 #include "tools/songgen/MelodyNote.h"
@@ -15,34 +15,39 @@ class MelodyWriter {
 public:
     static constexpr int Vowels = 5;
 
-    // A phrase's notes on steps from the phrase's start, with its two-bar halves kept
-    // apart so that an answer can take up the call's rhythm.
     // Onsets and lengths in steps.
     using Hits = std::vector<std::array<int, 2>>;
 
+    // Notes on steps from the phrase's start; its opening half is kept apart so that an
+    // answer can take up its rhythm.
     struct Phrase {
         std::vector<MelodyNote> notes;
-        Hits firstRhythm;
+        Hits opening;
         int firstDegree = 2;
     };
 
-    MelodyWriter(const Scale& scale, double energy, SeededRandom random);
+    // notesPerSecond: how busy a line is while it is sung, whatever the tempo.
+    MelodyWriter(const Scale& scale, double stepSeconds, double notesPerSecond, SeededRandom random);
 
-    // restFirstHalf leaves the first two bars to the instruments (the song's intro).
-    Phrase Call(SongStyle::SectionKind kind, const std::vector<int>& chords, bool restFirstHalf);
+    // chords: one per bar of the phrase.
+    Phrase Call(SongStyle::PartKind kind, const std::vector<int>& chords);
     // Takes up the call's opening rhythm with new pitches and ends on the last chord's root.
-    Phrase Answer(const Phrase& call, SongStyle::SectionKind kind, const std::vector<int>& chords);
+    Phrase Answer(const Phrase& call, SongStyle::PartKind kind, const std::vector<int>& chords);
 
 private:
-    // Onsets and lengths in steps over two bars; a closing half ends on a long note.
-    Hits Rhythm(SongStyle::SectionKind kind, bool closing);
-    void AddPitches(const Hits& rhythm, int offset, const std::vector<int>& chords,
-                    int& degree, bool closing, Phrase& phrase);
+    // Fills the beats with rhythm cells about as busy as the line should be; a closing
+    // stretch ends on a long note.
+    Hits Rhythm(SongStyle::PartKind kind, int beats, bool closing);
+    void AddPitches(const Hits& rhythm, int offset, const std::vector<int>& chords, int& degree, bool closing,
+                    Phrase& phrase);
     int ChordToneNear(int degree, int chord, bool rootOnly);
     int Vowel(int length);
 
     const Scale& scale_;
-    double energy_;
+    double beatSeconds_;
+    double notesPerSecond_;
+    // Beats of a phrase's last, long note: about two thirds of a second at any tempo.
+    int closingBeats_;
     SeededRandom random_;
     int direction_ = 1;
 };

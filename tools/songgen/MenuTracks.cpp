@@ -5,6 +5,7 @@
 
 #include "engine/media/OggEncoder.h"
 #include "tools/songgen/Arrangement.h"
+#include "tools/songgen/SongGenres.h"
 #include "tools/songgen/SongRenderer.h"
 #include "tools/songgen/WholeFile.h"
 
@@ -16,18 +17,12 @@ SongStyle Idle() {
     SongStyle style;
     style.title = "idle";
     style.opponent = "none";
+    style.genre = genres::Lounge();
     style.bpm = 96;
     style.seed = 0x1D1E7A2C;
     style.tonic = 60;
     style.minor = false;
-    style.chords = {{{0, 5, 3, 4}, {3, 4, 0, 5}, {5, 3, 4, 0}}};
-    style.form = "VVCC";
-    style.energy = 0.35;
-    style.grooves[0] = {"x.......x.......", "....o.......o...", "o.o.o.o.o.o.o.o.", "................",
-                        "r-------f-------", 2, 1.0F};
-    style.grooves[1] = {"x.....x.x.......", "....x.......x...", "x.o.x.o.x.o.x.o.", "..............o.",
-                        "r-----r-o-----f-", 2, 1.0F};
-    style.grooves[2] = style.grooves[0];
+    style.seconds = 40.0;
     return style;
 }
 

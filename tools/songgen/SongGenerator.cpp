@@ -1,17 +1,45 @@
 // Arrangement, charts, rendering and encoding of each song, the songs side by side on worker threads.
 #include "tools/songgen/SongGenerator.h"
 
+#include "engine/media/OggDecoder.h"
 #include "engine/media/OggEncoder.h"
 #include "tools/songgen/Arrangement.h"
 #include "tools/songgen/ChartWriter.h"
+#include "tools/songgen/Loudness.h"
 #include "tools/songgen/SongRenderer.h"
 #include "tools/songgen/WholeFile.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 namespace game::songgen {
+
+namespace {
+
+// The highest true peak, in dBFS, of the instrumental and of both tracks together, as the game decodes them.
+double EncodedPeak(const std::vector<std::uint8_t>& instrumental, const std::vector<std::uint8_t>& voices) {
+    const auto inst = engine::OggDecoder::Decode(instrumental, "instrumental");
+    const auto sung = engine::OggDecoder::Decode(voices, "voices");
+    std::vector<float> sum = inst.data();
+    for (std::size_t i = 0; i < sum.size() && i < sung.data().size(); ++i) sum[i] += sung.data()[i];
+    float peak = 0.0F;
+    for (const std::vector<float>* data : std::array{&inst.data(), static_cast<const std::vector<float>*>(&sum)}) {
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            std::vector<float> samples(data->size() / 2);
+            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (*data)[2 * i + channel];
+            peak = std::max(peak, Loudness::TruePeak(samples));
+        }
+    }
+    return Loudness::Decibels(peak);
+}
+
+}  // namespace
 
 std::filesystem::path SongGenerator::SongFolder(const std::filesystem::path& outDir, const std::string& title) {
     return outDir / "songs" / title;
@@ -19,6 +47,7 @@ std::filesystem::path SongGenerator::SongFolder(const std::filesystem::path& out
 
 SongGenerator::Result SongGenerator::Generate(const SongStyle& style, const std::filesystem::path& outDir,
                                               const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
     const Arrangement arrangement(style, options.maxSeconds);
     const std::filesystem::path folder = SongFolder(outDir, style.title);
     std::filesystem::create_directories(folder);
@@ -35,16 +64,31 @@ SongGenerator::Result SongGenerator::Generate(const SongStyle& style, const std:
         result.files.push_back(file);
     }
 
-    const SongRenderer::Tracks tracks = SongRenderer::Render(arrangement);
+    SongRenderer::Tracks tracks = SongRenderer::Render(arrangement);
     const auto encode = [&](const StereoBuffer& track, const std::string& suffix) {
-        const std::string name = style.title + "_" + suffix;
-        const auto file = folder / (name + ".ogg");
-        WriteWhole(file, engine::OggEncoder::Encode(track.ToClip(name, SongRenderer::Rate), options.quality));
-        return file;
+        return engine::OggEncoder::Encode(track.ToClip(style.title + "_" + suffix, SongRenderer::Rate), options.quality);
     };
-    auto voices = std::async(std::launch::async, encode, std::cref(tracks.voices), "Voices");
-    result.files.push_back(encode(tracks.instrumental, "Inst"));
-    result.files.push_back(voices.get());
+    const auto encodeBoth = [&] {
+        auto voices = std::async(std::launch::async, encode, std::cref(tracks.voices), "Voices");
+        auto instrumental = encode(tracks.instrumental, "Inst");
+        return std::pair{std::move(instrumental), voices.get()};
+    };
+    auto encoded = encodeBoth();
+    // The encoder's noise lifts the peaks a little past the mastering's ceiling; once they are
+    // measured, the tracks are brought down by as much and encoded again.
+    const double over = EncodedPeak(encoded.first, encoded.second) - PeakLimitDb;
+    if (over > 0.0) {
+        const auto gain = static_cast<float>(std::pow(10.0, -over / 20.0));
+        tracks.instrumental.Scale(gain);
+        tracks.voices.Scale(gain);
+        encoded = encodeBoth();
+    }
+    for (const auto& [bytes, suffix] : {std::pair{&encoded.first, "Inst"}, std::pair{&encoded.second, "Voices"}}) {
+        const auto file = folder / (style.title + "_" + suffix + ".ogg");
+        WriteWhole(file, *bytes);
+        result.files.push_back(file);
+    }
+    result.took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return result;
 }
 

@@ -14,8 +14,11 @@ namespace game::songgen {
 
 class SongGenerator {
 public:
+    // The highest peak, in dBFS, of the decoded instrumental and of both tracks together, between samples included.
+    static constexpr double PeakLimitDb = -1.3;
+
     struct Options {
-        // Shortens the songs to whole sections that fit, for quick runs.
+        // Shortens the songs to the whole parts that fit, for quick runs.
         std::optional<double> maxSeconds;
         // Vorbis VBR quality, -0.1..1.
         float quality = 0.2F;
@@ -27,6 +30,8 @@ public:
         // Notes of the easy, normal and hard charts.
         std::array<std::size_t, 3> notes{};
         std::vector<std::filesystem::path> files;
+        // Wall-clock seconds the song took to write.
+        double took = 0.0;
     };
 
     // OUTDIR/songs/<Title>/: "<Title>_Inst.ogg", "<Title>_Voices.ogg" and the charts

@@ -1,13 +1,15 @@
-// Drums, bass, pads and arpeggios bar by bar, the melody note by note, then reverb and levels.
+// Drums, bass, pads and arpeggios bar by bar as each part asks, the melody note by note, then reverb and mastering.
 #include "tools/songgen/SongRenderer.h"
 
 #include "tools/songgen/DrumKit.h"
+#include "tools/songgen/Mastering.h"
 #include "tools/songgen/Reverb.h"
 #include "tools/songgen/SeededRandom.h"
 #include "tools/songgen/SynthVoices.h"
 #include "tools/songgen/VocalVoice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 #include <string_view>
@@ -16,14 +18,31 @@ namespace game::songgen {
 
 namespace {
 
-using Kind = SongStyle::SectionKind;
+using Kind = SongStyle::PartKind;
 using Piece = DrumKit::Piece;
 
 constexpr int kBar = Arrangement::StepsPerBar;
 // The intro counts the song in with a plain four-to-the-bar kick.
 constexpr std::string_view kIntroKick = "x...x...x...x...";
-constexpr std::string_view kBusyFill = "....x.......xoxx";
-constexpr std::string_view kGentleFill = "....o.......o.oo";
+// Fills that close a part, so a new one is heard coming; each bar's own is picked at random.
+constexpr std::array<std::string_view, 3> kBusyFills = {"....x.......xoxx", "....x...x.x.xxxx", "....x.....xoxoxx"};
+constexpr std::array<std::string_view, 3> kGentleFills = {"....o.......o.oo", "....o...o...oooo", "....o.....o.o.o."};
+// The last bar of a break builds up to the chorus after it.
+constexpr std::string_view kBuildUp = "o.o.o.o.oooooooo";
+// Later choruses lift with off-beat open hats.
+constexpr std::string_view kLiftHats = "..o...o...o...o.";
+
+// Levels of the band's parts, balanced so that no band of the spectrum carries the mix alone.
+constexpr float kKickGain = 0.45F;
+constexpr float kSnareGain = 0.7F;
+constexpr float kHatGain = 0.8F;
+constexpr float kOpenHatGain = 0.5F;
+constexpr float kCrashGain = 0.5F;
+constexpr float kBassGain = 0.11F;
+constexpr float kPadGain = 0.065F;
+constexpr float kPluckGain = 0.2F;
+// The voices' level where they sing, against the band's.
+constexpr double kVoiceLevel = 0.55;
 
 // The MIDI note of pitch class `midi` inside [low, low + 12).
 int Fold(int midi, int low) { return low + ((midi - low) % 12 + 12) % 12; }
@@ -58,7 +77,7 @@ public:
         : arrangement_(arrangement),
           style_(arrangement.style()),
           random_(SeededRandom(style_.seed).Fork(2)),
-          kit_(SongRenderer::Rate, style_.energy, SeededRandom(style_.seed).Fork(3)),
+          kit_(SongRenderer::Rate, style_.genre.energy, SeededRandom(style_.seed).Fork(3)),
           synth_(SongRenderer::Rate),
           dry_(frames),
           pads_(frames),
@@ -66,46 +85,49 @@ public:
           send_(frames) {}
 
     void PlayBar(int bar) {
-        const auto section = arrangement_.SectionOfBar(bar);
-        if (!section) return;
-        const Kind kind = arrangement_.sections()[*section].kind;
-        const SongStyle::Groove& groove = style_.GrooveOf(kind);
-        const bool intro = bar < Arrangement::IntroBars;
-        const bool lastOfSection = bar % Arrangement::BarsPerSection == Arrangement::BarsPerSection - 1;
-        const int chord = arrangement_.ChordOfBar(bar);
+        const SongPart& part = arrangement_.PartOfBar(bar);
+        const int inPart = bar - part.firstBar;
         const int first = bar * kBar;
+        if (part.kind == Kind::Ending) {
+            if (inPart == 0) PlayEnding(first, part.bars);
+            return;
+        }
+        const SongStyle::Groove& groove = style_.GrooveOf(part.kind);
+        const bool intro = part.kind == Kind::Intro;
+        const bool last = inPart == part.bars - 1;
+        const bool chorus = part.kind == Kind::Chorus;
+        const int chord = arrangement_.ChordOfBar(bar);
 
-        // A crash marks every change of singer.
-        if (bar > 0 && bar % Arrangement::BarsPerSection == 0)
-            Drum(Piece::Crash, kind == Kind::Chorus ? 0.55F : 0.4F, first, 0.1F, 0.3F);
+        // A crash opens every part, and a softer one its second half.
+        if (!intro && inPart == 0) Drum(Piece::Crash, (chorus ? 1.0F : 0.8F) * kCrashGain, first, 0.1F, 0.3F);
+        if (inPart == 4 && part.bars > 4) Drum(Piece::Crash, 0.6F * kCrashGain, first, -0.1F, 0.3F);
         const std::string_view kick = intro ? kIntroKick : std::string_view(groove.kick);
-        const std::string_view fill = style_.energy >= 0.5 ? kBusyFill : kGentleFill;
-        // A fill closes every section, and the intro, so a new phrase is heard coming.
-        const bool fills = lastOfSection || bar == Arrangement::IntroBars - 1;
-        const std::string_view snare = fills ? fill : std::string_view(groove.snare);
-        const int firstSnare = intro ? 12 : 0;
+        const auto& fills = style_.genre.energy >= 0.5 ? kBusyFills : kGentleFills;
+        const std::string_view fill = fills[static_cast<std::size_t>(random_.Range(0, 2))];
+        const std::string_view snare = part.kind == Kind::Break && last ? kBuildUp
+                                       : last                           ? fill
+                                                                        : std::string_view(groove.snare);
+        // The intro's snare only comes in with its closing fill.
+        const int firstSnare = intro ? (last ? 8 : kBar) : 0;
+        const std::string_view openHat = chorus && part.occurrence > 0 ? kLiftHats : std::string_view(groove.openHat);
         for (int s = 0; s < kBar; ++s) {
             const int step = first + s;
-            if (const float v = Velocity(kick, s); v > 0.0F) Drum(Piece::Kick, v * 0.95F, step, 0.0F, 0.0F);
+            if (const float v = Velocity(kick, s); v > 0.0F) Drum(Piece::Kick, v * kKickGain, step, 0.0F, 0.0F);
             if (const float v = Velocity(snare, s); v > 0.0F && s >= firstSnare)
-                Drum(Piece::Snare, v * 0.6F, step, 0.05F, 0.35F);
+                Drum(Piece::Snare, v * kSnareGain, step, 0.05F, 0.35F);
             if (const float v = Velocity(groove.hat, s); v > 0.0F)
-                Drum(Piece::ClosedHat, v * (0.2F + 0.04F * random_.Noise()), step, 0.3F, 0.0F);
-            if (const float v = Velocity(groove.openHat, s); v > 0.0F)
-                Drum(Piece::OpenHat, v * 0.17F, step, -0.3F, 0.1F);
+                Drum(Piece::ClosedHat, v * kHatGain * (1.0F + 0.2F * random_.Noise()), step, 0.3F, 0.0F);
+            if (const float v = Velocity(openHat, s); v > 0.0F)
+                Drum(Piece::OpenHat, v * kOpenHatGain, step, -0.3F, 0.1F);
         }
-        Bass(groove, chord, first, kind);
+        // The last bar of each chord cycle walks up to the next with an octave pickup.
+        const bool pickup = (inPart + 1) % 4 == 0;
+        Bass(groove, chord, first, part.kind, pickup);
         Pad(chord, first, kBar, groove.padLevel * (intro ? 0.8F : 1.0F));
-        if (groove.arpSteps > 0) Arpeggio(chord, first, groove.arpSteps, kind == Kind::Chorus ? 0.1F : 0.08F);
-    }
-
-    void PlayOutro() {
-        const int first = static_cast<int>(arrangement_.sections().size()) * Arrangement::StepsPerSection;
-        Drum(Piece::Crash, 0.6F, first, 0.1F, 0.4F);
-        Drum(Piece::Kick, 1.0F, first, 0.0F, 0.0F);
-        Pad(0, first, Arrangement::OutroBars * kBar - 8, 1.0F);
-        synth_.Bass(Fold(arrangement_.scale().Midi(0), 33), Frame(first), Frame(first + kBar) - Frame(first), 0.32F,
-                    0.4, dry_);
+        if (groove.arpSteps > 0) {
+            const int shape = part.occurrence + inPart / 4 + (chorus ? 1 : 0);
+            Arpeggio(chord, first, groove.arpSteps, shape, (chorus ? 1.2F : 1.0F) * kPluckGain);
+        }
     }
 
     StereoBuffer Mix() {
@@ -121,23 +143,35 @@ public:
 private:
     std::int64_t Frame(double step) const { return SongRenderer::FrameOfStep(arrangement_, step); }
 
+    // A closing chord that rings out.
+    void PlayEnding(int first, int bars) {
+        Drum(Piece::Crash, 1.2F * kCrashGain, first, 0.1F, 0.4F);
+        Drum(Piece::Kick, kKickGain, first, 0.0F, 0.0F);
+        Pad(0, first, bars * kBar - 8, 1.0F);
+        synth_.Bass(Fold(arrangement_.scale().Midi(0), 33), Frame(first), Frame(first + kBar) - Frame(first),
+                    kBassGain, 0.4, dry_);
+    }
+
     void Drum(Piece piece, float velocity, int step, float pan, float send) {
         kit_.Hit(piece, velocity, Frame(step), pan, dry_);
         if (send > 0.0F) kit_.Hit(piece, velocity * send, Frame(step), pan, send_);
     }
 
-    void Bass(const SongStyle::Groove& groove, int chord, int first, Kind kind) {
+    void Bass(const SongStyle::Groove& groove, int chord, int first, Kind kind, bool pickup) {
         const int root = Fold(arrangement_.scale().Midi(chord), 33);
-        const double brightness = 0.3 + 0.5 * style_.energy + (kind == Kind::Chorus ? 0.15 : 0.0);
+        const double brightness = 0.3 + 0.5 * style_.genre.energy + (kind == Kind::Chorus ? 0.15 : 0.0);
+        std::string line = groove.bass;
+        line.resize(kBar, '.');
+        if (pickup) line.replace(12, 4, "o-o-");
         for (int s = 0; s < kBar; ++s) {
-            const char onset = StepOf(groove.bass, s);
+            const char onset = line[static_cast<std::size_t>(s)];
             if (onset != 'r' && onset != 'o' && onset != 'f') continue;
             int length = 1;
-            while (s + length < kBar && StepOf(groove.bass, s + length) == '-') ++length;
+            while (s + length < kBar && line[static_cast<std::size_t>(s + length)] == '-') ++length;
             const int midi = root + (onset == 'o' ? 12 : onset == 'f' ? 7 : 0);
             const auto frames = static_cast<std::int64_t>(static_cast<double>(Frame(first + s + length) -
                                                                                Frame(first + s)) * 0.9);
-            synth_.Bass(midi, Frame(first + s), frames, 0.32F, brightness, dry_);
+            synth_.Bass(midi, Frame(first + s), frames, kBassGain, brightness, dry_);
         }
     }
 
@@ -145,17 +179,20 @@ private:
         const auto frames = Frame(first + steps) - Frame(first);
         const Scale& scale = arrangement_.scale();
         for (int degree : Scale::Triad(chord))
-            synth_.Pad(Fold(scale.Midi(degree), 53), Frame(first), frames, 0.065F * level, pads_);
-        synth_.Pad(Fold(scale.Midi(chord), 45), Frame(first), frames, 0.05F * level, pads_);
+            synth_.Pad(Fold(scale.Midi(degree), 53), Frame(first), frames, kPadGain * level, pads_);
+        synth_.Pad(Fold(scale.Midi(chord), 45), Frame(first), frames, 0.75F * kPadGain * level, pads_);
     }
 
-    void Arpeggio(int chord, int first, int stepsPerNote, float gain) {
-        static constexpr std::array<int, 6> kShape = {0, 2, 4, 7, 4, 2};
+    // shape picks one of the arpeggio's figures, so that a part heard again is not played alike.
+    void Arpeggio(int chord, int first, int stepsPerNote, int shape, float gain) {
+        static constexpr std::array<std::array<int, 6>, 3> kShapes = {
+            {{0, 2, 4, 7, 4, 2}, {0, 4, 2, 4, 7, 4}, {7, 4, 2, 0, 2, 4}}};
+        const auto& figure = kShapes[static_cast<std::size_t>(shape) % kShapes.size()];
         const Scale& scale = arrangement_.scale();
         const int root = Fold(scale.Midi(chord), 62);
         int index = 0;
         for (int s = 0; s < kBar; s += stepsPerNote, ++index) {
-            const int degree = chord + kShape[static_cast<std::size_t>(index) % kShape.size()];
+            const int degree = chord + figure[static_cast<std::size_t>(index) % figure.size()];
             const int midi = root + (scale.Midi(degree) - scale.Midi(chord));
             const float pan = index % 2 == 0 ? -0.35F : 0.35F;
             synth_.Pluck(midi, Frame(first + s), gain, pan, plucks_);
@@ -213,20 +250,13 @@ SongRenderer::Tracks SongRenderer::Render(const Arrangement& arrangement) {
     auto voices = std::async(std::launch::async, [&arrangement, frames] { return Sing(arrangement, frames); });
     Band band(arrangement, frames);
     for (int bar = 0; bar < arrangement.bars(); ++bar) band.PlayBar(bar);
-    band.PlayOutro();
     Tracks tracks{band.Mix(), voices.get()};
 
-    // The voices sing as loud as the band plays; then one gain for both keeps their sum unclipped.
+    // The voices sing a little under the band's level, so that they do not crowd its middle.
     const double bandLevel = SoundingRms(tracks.instrumental);
     const double voiceLevel = SoundingRms(tracks.voices);
-    if (voiceLevel > 0.0 && bandLevel > 0.0) tracks.voices.Scale(static_cast<float>(bandLevel / voiceLevel));
-    StereoBuffer sum = tracks.instrumental;
-    sum.Mix(tracks.voices, 1.0F);
-    const float peak = sum.Peak();
-    if (peak > 0.0F) {
-        tracks.instrumental.Scale(0.89F / peak);
-        tracks.voices.Scale(0.89F / peak);
-    }
+    if (voiceLevel > 0.0 && bandLevel > 0.0) tracks.voices.Scale(static_cast<float>(kVoiceLevel * bandLevel / voiceLevel));
+    Mastering::Master(tracks.instrumental, tracks.voices, Rate);
     const auto fade = static_cast<std::int64_t>(0.3 * Rate);
     tracks.instrumental.FadeOut(fade);
     tracks.voices.FadeOut(fade);

@@ -1,4 +1,4 @@
-// The recipe of one generated song: tempo, key, chords, form, grooves and the chart speeds.
+// The recipe of one generated song: its genre's sound, tempo, key, seed, length and the chart speeds.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 namespace game::songgen {
 
 struct SongStyle {
-    enum class SectionKind { Verse, Chorus, Bridge };
+    enum class PartKind { Intro, Verse, Chorus, Break, Ending };
 
     // One bar of a part, sixteen steps, one character per step: 'x' a full hit,
     // 'o' a soft one, '.' nothing.
@@ -26,27 +26,33 @@ struct SongStyle {
         float padLevel = 1.0F;
     };
 
+    // What the songs of one kind share: chords, grooves and how busy they are.
+    struct Genre {
+        // One chord per bar, as the scale degree of its root, four bars a cycle: verse, chorus, break.
+        std::array<std::vector<int>, 3> chords;
+        // 0 gentle .. 1 energetic: how hard the drums hit and how bright the bass is.
+        double energy = 0.5;
+        // Verse, chorus and break.
+        std::array<Groove, 3> grooves;
+    };
+
     std::string title;
     // The opponent singer's name in the charts.
     std::string opponent;
+    Genre genre;
     std::int64_t bpm = 120;
     std::uint64_t seed = 0;
     // MIDI note of the key's tonic, around where the player's melody sits.
     int tonic = 60;
     bool minor = false;
-    // One chord per bar, as the scale degree of its root, four bars a section.
-    std::array<std::vector<int>, 3> chords;
-    // One letter per section: 'V' verse, 'C' chorus, 'B' bridge.
-    std::string form;
-    // 0 gentle .. 1 energetic: how busy the melody and the drums are.
-    double energy = 0.5;
-    std::array<Groove, 3> grooves;
+    // The shortest length the form may have; it is filled with whole parts.
+    double seconds = 90.0;
     // Chart scroll speed for easy, normal and hard.
     std::array<std::int64_t, 3> speeds = {1, 2, 3};
 
-    const std::vector<int>& ChordsOf(SectionKind kind) const { return chords[static_cast<std::size_t>(kind)]; }
-    const Groove& GrooveOf(SectionKind kind) const { return grooves[static_cast<std::size_t>(kind)]; }
-    static SectionKind KindOf(char letter);
+    // The intro plays the verse's chords and groove, the ending the chorus's.
+    const std::vector<int>& ChordsOf(PartKind kind) const;
+    const Groove& GrooveOf(PartKind kind) const;
 
     // The built-in songs, each from its own fixed seed.
     static const std::vector<SongStyle>& Catalogue();

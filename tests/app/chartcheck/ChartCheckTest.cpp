@@ -1,41 +1,19 @@
 // The chartcheck binary on fixture charts: counts, errors and exit status as a modder sees them.
+#include "tests/app/chartcheck/ChartCheckRun.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CheckRun {
-    int status = -1;
-    std::string out;
-};
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-CheckRun Check(const std::string& arguments) {
-    const auto binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "chartcheck";
-    CheckRun run;
-    FILE* pipe = ::popen((Quoted(binary.string()) + " " + arguments).c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using chartcheck_test::Check;
+using chartcheck_test::CheckRun;
+using chartcheck_test::Quoted;
 
 std::string Fixture(const std::string& name) {
     return Quoted((testing_support::SourceDir() / "tests/fixtures/charts" / name).string());
@@ -53,8 +31,8 @@ TEST(ChartCheck, CountsEachSidesLanesHoldsAndSkippedNotes) {
     const auto report = CheckJson("edge-cases.json", 0);
     const auto expected = nlohmann::json::parse(R"({
         "title": "Edge Case", "bpm": 150, "speed": 2, "sections": 3,
-        "player": {"taps": [2, 3, 1, 1], "holds": 2, "holdPieces": 9},
-        "opponent": {"taps": [1, 2, 1, 1], "holds": 2, "holdPieces": 8},
+        "player": {"taps": [2, 3, 1, 1], "holds": 2, "holdPieces": 9, "jumps": 1, "notesPerSecond": 2.19, "longestGap": 1.0},
+        "opponent": {"taps": [1, 2, 1, 1], "holds": 2, "holdPieces": 8, "jumps": 1, "notesPerSecond": 1.56, "longestGap": 2.0},
         "unplayed": 3, "invalid": 2,
         "errors": ["Invalid note data.", "Invalid note data."]})");
     EXPECT_EQ(report, expected);
@@ -62,6 +40,23 @@ TEST(ChartCheck, CountsEachSidesLanesHoldsAndSkippedNotes) {
     const CheckRun run = Check(Fixture("edge-cases.json") + " --json");
     EXPECT_EQ(run.out.rfind("{\"title\":", 0), 0U) << run.out;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+}
+
+// A jump at 4000, a hold to 5500, a tap at 5750; a break of 4 s; a player's note in the opponent's
+// section at 10500 and one beside the opponent's at 11000.
+TEST(ChartCheck, PaceCountsThePlayingSectionsAndLeavesBreaksOutOfTheWaits) {
+    const auto report = CheckJson("pace.json", 0);
+    EXPECT_EQ(report["player"]["jumps"], 1);
+    EXPECT_EQ(report["player"]["notesPerSecond"], 1.5) << "six notes in the two sections holding them";
+    EXPECT_EQ(report["player"]["longestGap"], 0.75) << "5750 to 10500, less the 4 s break";
+    EXPECT_EQ(report["opponent"]["jumps"], 0) << "notes of the two sides at one time are no jump";
+    EXPECT_EQ(report["opponent"]["notesPerSecond"], 1.0);
+    EXPECT_EQ(report["opponent"]["longestGap"], 1.0);
+    const CheckRun text = Check(Fixture("pace.json"));
+    EXPECT_NE(text.out.find("holds 1 with 8 hold pieces, jumps 1\n          1.5 notes a second while playing, "
+                            "longest wait 0.75 s"),
+              std::string::npos)
+        << text.out;
 }
 
 TEST(ChartCheck, HoldPiecesFollowTheGamesFloatArithmetic) {

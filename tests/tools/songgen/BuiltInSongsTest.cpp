@@ -2,7 +2,9 @@
 #include "engine/media/OggDecoder.h"
 #include "tests/support/TempDir.h"
 #include "tools/songgen/Arrangement.h"
+#include "tools/songgen/AudioFigures.h"
 #include "tools/songgen/ChartWriter.h"
+#include "tools/songgen/SongForm.h"
 #include "tools/songgen/SongStyle.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +13,16 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using game::songgen::Arrangement;
+using game::songgen::AudioFigures;
+using game::songgen::SongForm;
 using game::songgen::ChartWriter;
 using game::songgen::SongStyle;
 
@@ -45,8 +51,9 @@ TEST(BuiltInSongs, TracksAreStereoFullLengthAudibleAndOfOneLength) {
         for (const auto* clip : {&inst, &voices}) {
             EXPECT_EQ(clip->channels(), 2) << style.title;
             EXPECT_EQ(clip->frequency(), 44100) << style.title;
-            EXPECT_GE(clip->length(), 65.0) << style.title;
-            EXPECT_LE(clip->length(), 90.0) << style.title;
+            EXPECT_GE(clip->length(), 90.0) << style.title;
+            // The scenarios wait up to 150 s for a song's result.
+            EXPECT_LE(clip->length(), 120.0) << style.title;
             EXPECT_GT(Rms(*clip, 0.0, clip->length()), 0.02) << style.title;
         }
         EXPECT_EQ(inst.samples(), voices.samples()) << style.title;
@@ -75,9 +82,31 @@ TEST(BuiltInSongs, TheVoicesComeInWithTheFirstNoteAndSingInEverySection) {
         EXPECT_LT(Rms(voices, 0.0, first - 0.06), 1e-3) << style.title;
         EXPECT_GT(Rms(voices, first, first + 0.15), 0.02) << style.title;
         for (const auto& section : arrangement.sections()) {
+            if (section.singer == Arrangement::Singer::None) continue;
             const double start = arrangement.StepMilliseconds(section.firstStep) / 1000.0;
-            const double end = arrangement.StepMilliseconds(section.firstStep + Arrangement::StepsPerSection) / 1000.0;
+            const double end = arrangement.StepMilliseconds(section.firstStep + section.steps) / 1000.0;
             EXPECT_GT(Rms(voices, start, end), 0.02) << style.title << " section at " << start << " s";
+        }
+    }
+}
+
+// What the game plays is both tracks together: that sum, and the band alone, are measured.
+TEST(BuiltInSongs, EveryMixIsAtStreamingLoudnessUnclippedBalancedAndSeldomRepeated) {
+    for (const SongStyle& style : SongStyle::Catalogue()) {
+        const auto inst = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Inst.ogg"));
+        const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
+        std::vector<float> sum = inst.data();
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += voices.data()[i];
+        const engine::AudioClip mix(style.title, 2, inst.frequency(), std::move(sum));
+        const double bar = SongForm::BarSeconds(style.bpm);
+        const auto heard = AudioFigures::Measure(mix, bar);
+        EXPECT_NEAR(heard.loudness, -14.0, 1.0) << style.title;
+        for (const auto& [name, figures] : {std::pair{"mix", heard}, std::pair{"instrumental", AudioFigures::Measure(inst, bar)}}) {
+            EXPECT_LT(figures.samplePeak, -1.0) << style.title << " " << name;
+            EXPECT_LT(figures.truePeak, -1.0) << style.title << " " << name;
+            for (std::size_t band = 0; band < figures.bands.size(); ++band)
+                EXPECT_LE(figures.bands[band], 0.56) << style.title << " " << name << " band " << band;
+            EXPECT_LE(figures.repeatedBars, 1.0 / 3.0) << style.title << " " << name;
         }
     }
 }

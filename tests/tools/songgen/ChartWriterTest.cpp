@@ -68,24 +68,35 @@ TEST(ChartWriter, EveryChartLoadsWithEveryNotePlayedOnAValidLane) {
     }
 }
 
-TEST(ChartWriter, SectionsOfFourBarsAlternateOwnersAndHoldTheirOwnersNotes) {
+TEST(ChartWriter, SectionsFollowTheArrangementWithThePlayerLeadingAndHoldTheirSingersNotes) {
     for (const SongStyle& style : SongStyle::Catalogue()) {
         const Arrangement arrangement(style, std::nullopt);
-        const double sectionMs = arrangement.StepMilliseconds(Arrangement::StepsPerSection);
+        const auto& planned = arrangement.sections();
         for (int difficulty : kDifficulties) {
             const KessaSong song(ChartWriter::Write(arrangement, difficulty));
-            ASSERT_EQ(song.Sections.size(), style.form.size());
+            ASSERT_EQ(song.Sections.size(), planned.size());
             for (std::size_t j = 0; j < song.Sections.size(); ++j) {
                 const auto& section = song.Sections[j];
-                EXPECT_EQ(section.MustHitSection(), j % 2 == 1) << "opponent first, then the player answers";
-                EXPECT_EQ(section.dataNote->LengthInSteps, Arrangement::StepsPerSection);
+                const Arrangement::Section& plan = planned[j];
+                const bool sung = plan.singer != Arrangement::Singer::None;
+                EXPECT_EQ(section.MustHitSection(), plan.singer == Arrangement::Singer::Player);
+                EXPECT_EQ(section.dataNote->LengthInSteps, plan.steps);
                 EXPECT_EQ(section.dataNote->ChangeBpm, std::optional<bool>(false));
                 EXPECT_EQ(section.dataNote->Bpm, std::optional<std::int64_t>(style.bpm));
-                EXPECT_FALSE(section.Notes.empty()) << style.title << " section " << j;
+                EXPECT_EQ(section.Notes.empty(), !sung) << style.title << " section " << j << ": intro, breaks and ending are empty";
+                // The opponent answers the player: a sung part opens with the player, the singers take turns.
+                if (sung) {
+                    const bool opens = j == 0 || planned[j - 1].part != plan.part;
+                    EXPECT_EQ(plan.singer, opens ? Arrangement::Singer::Player
+                                                 : planned[j - 1].singer == Arrangement::Singer::Player
+                                                       ? Arrangement::Singer::Opponent
+                                                       : Arrangement::Singer::Player)
+                        << style.title << " section " << j;
+                }
                 for (const auto& note : section.Notes) {
                     const double time = note->Time.ToFloat();
-                    EXPECT_GE(time, sectionMs * static_cast<double>(j) - 1.0);
-                    EXPECT_LT(time, sectionMs * static_cast<double>(j + 1));
+                    EXPECT_GE(time, arrangement.StepMilliseconds(plan.firstStep) - 1.0);
+                    EXPECT_LT(time, arrangement.StepMilliseconds(plan.firstStep + plan.steps));
                     // The singer owns the section, so every note is theirs.
                     EXPECT_EQ(NoteSpawnRule::IsPlayerNote(section, note->ConvertToNote()[1]), section.MustHitSection());
                 }
@@ -114,7 +125,7 @@ TEST(ChartWriter, BothSidesGetTapsAndHoldsOnEveryDifficulty) {
     }
 }
 
-TEST(ChartWriter, HarderChartsHaveMoreNotesAndMoreHoldsAndScrollFaster) {
+TEST(ChartWriter, HarderChartsHaveMoreNotesAndScrollFaster) {
     for (const SongStyle& style : SongStyle::Catalogue()) {
         const Arrangement arrangement(style, std::nullopt);
         std::array<std::size_t, 3> notes{}, holds{};
@@ -130,17 +141,18 @@ TEST(ChartWriter, HarderChartsHaveMoreNotesAndMoreHoldsAndScrollFaster) {
         }
         EXPECT_LT(notes[0], notes[1]) << style.title;
         EXPECT_LT(notes[1], notes[2]) << style.title;
-        EXPECT_LT(holds[0], holds[2]) << style.title;
+        // The long notes are the strongest, so every chart keeps them.
+        EXPECT_LE(holds[0], holds[2]) << style.title;
         EXPECT_LT(speeds[0], speeds[1]) << style.title;
         EXPECT_LT(speeds[1], speeds[2]) << style.title;
     }
 }
 
 TEST(ChartWriter, NotesFallOnTheMelodysOnsetsAndKeepTheirDifficultysGrid) {
-    // Easy on quarter beats, normal on eighths, hard anywhere on the sixteenth grid.
-    const std::array<int, 3> grid = {4, 2, 1};
     for (const SongStyle& style : SongStyle::Catalogue()) {
         const Arrangement arrangement(style, std::nullopt);
+        // Easy on eighths, normal too once sixteenths come quickly, hard anywhere on the sixteenth grid.
+        const std::array<int, 3> grid = {2, arrangement.StepSeconds() < 0.14 ? 2 : 1, 1};
         std::map<long long, bool> onsets;
         for (const auto& note : arrangement.melody())
             onsets[std::llround(arrangement.StepMilliseconds(note.step))] = note.player;
