@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/notifications/NotifiManager.h"
+#include "game/screens/main/UIMainScreen.h"
 #include "game/ui/UIToast.h"
 #include "sdk/ads/AdCard.h"
 
@@ -26,6 +27,23 @@ nlohmann::json AdvertName() {
         case sdk::AdCard::Kind::AppOpen: return "AppOpen";
     }
     return nullptr;
+}
+
+// The song list's cards in order: the name, and why it cannot be played (null when it can).
+nlohmann::json Cards() {
+    nlohmann::json cards = nlohmann::json::array();
+    const UIMainScreen* menu = UIMainScreen::Instance;
+    if (!menu || menu->Status() == UIAnimStatus::IsHide) return cards;
+    for (const auto& item : menu->songItems) {
+        const UISongItem* card = item.get();
+        if (!card || !card->gameObject().activeInHierarchy()) continue;
+        const engine::Text* name = card->_songName.get();
+        const engine::Text* problem = card->_problemText.get();
+        cards.push_back({{"name", name ? name->text() : std::string()},
+                         {"problem", problem && problem->gameObject().activeSelf() ? nlohmann::json(problem->text())
+                                                                                  : nlohmann::json()}});
+    }
+    return cards;
 }
 
 }  // namespace
@@ -48,6 +66,7 @@ nlohmann::json ScenarioDump::Now(const nlohmann::json& lastResult) {
     return {{"state", std::string(ToString(GameStateManager::CurrentState()))},
             {"screens", UiQuery::ShownElements()},
             {"buttons", buttons},
+            {"cards", Cards()},
             {"coins", CoinManager::totalCoin()},
             {"song", song ? nlohmann::json(song->songName) : nlohmann::json()},
             {"difficulty", DataManager::currentDifficult},

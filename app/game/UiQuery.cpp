@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/SingletonName.h"
 #include "game/flow/screenflow/GameUIManager.h"
 #include "game/ui/UILoadGame.h"
@@ -47,7 +48,7 @@ std::string ClassName(const UIAnimation& element) {
     return element.name();
 }
 
-std::string Label(const engine::Button& button) {
+std::string Label(const engine::Selectable& button) {
     for (const engine::Text* text : button.gameObject().GetComponentsInChildren<engine::Text>())
         if (text->isActiveAndEnabled() && !text->text().empty()) return text->text();
     return button.name();
@@ -74,7 +75,7 @@ std::optional<engine::Vector2> ScreenPixel(const engine::RectTransform& rect) {
 
 // Whether a click at the pixel reaches this button: the event system sends it to the nearest
 // click handler at or above the object hit.
-bool Reaches(const engine::EventSystem& events, const engine::Button& button, engine::Vector2 pixel) {
+bool Reaches(const engine::EventSystem& events, const engine::Selectable& button, engine::Vector2 pixel) {
     for (engine::GameObject* hit = events.Raycast(pixel); hit;) {
         if (hit->GetComponent<engine::IPointerClickHandler>()) return hit == &button.gameObject();
         engine::Transform* parent = hit->transform().parent();
@@ -120,12 +121,15 @@ std::vector<UiQuery::ButtonView> UiQuery::Buttons() {
     for (engine::Canvas* canvas : engine::Object::FindObjectsOfType<engine::Canvas>())
         if (canvas->isRootCanvas() && canvas->isActiveAndEnabled()) canvas->ForceUpdateLayout();
     std::vector<ButtonView> views;
-    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-        if (!button->IsInteractable() || engine::CanvasGroup::EffectOn(button->gameObject()).alpha <= 0.0f) continue;
+    const auto add = [&](engine::Selectable* button) {
+        if (!button->IsInteractable() || engine::CanvasGroup::EffectOn(button->gameObject()).alpha <= 0.0f) return;
         const auto centre = ScreenPixel(engine::RectTransform::Of(button->gameObject()));
-        if (!centre || !Reaches(*events, *button, *centre)) continue;
+        if (!centre || !Reaches(*events, *button, *centre)) return;
         views.push_back({button, Label(*button), *centre});
-    }
+    };
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) add(button);
+    // A toggle is pressed like a button.
+    for (engine::Toggle* toggle : engine::Object::FindObjectsOfType<engine::Toggle>()) add(toggle);
     std::stable_sort(views.begin(), views.end(), [](const ButtonView& a, const ButtonView& b) {
         if (std::abs(a.centre.y - b.centre.y) > kRowPixels) return a.centre.y > b.centre.y;
         return a.centre.x < b.centre.x;

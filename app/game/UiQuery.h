@@ -9,7 +9,7 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
-class Button;
+class Selectable;
 }
 
 namespace sdk {
@@ -21,7 +21,8 @@ namespace game {
 class UiQuery {
 public:
     struct ButtonView {
-        engine::Button* button = nullptr;
+        // A button or a toggle.
+        engine::Selectable* button = nullptr;
         // Its label (the first text below it), else its object's name.
         std::string label;
         // Its centre in screen pixels (bottom-left origin), where a pointer clicks it.
@@ -38,7 +39,7 @@ public:
     // The full-screen advert on screen, taking every press, or null.
     static const sdk::AdCard* AdvertInFront();
 
-    // The interactable buttons a pointer on their centre would click, top to bottom, left to
+    // The interactable buttons and toggles a pointer on their centre would click, top to bottom, left to
     // right. Lays out the canvases first, as drawing would.
     static std::vector<ButtonView> Buttons();
     // The first of Buttons() whose label or object name equals `text` or begins with it and a

@@ -94,29 +94,42 @@ private:
     ogg_sync_state state_{};
 };
 
+std::runtime_error DecodeFailure(const std::string& name, const std::string& why) {
+    return std::runtime_error("Cannot decode audio \"" + name + "\": " + why);
+}
+
+struct StreamFormat {
+    int channels = 0;
+    long rate = 0;
+};
+
+// What Decode needs before the samples: a whole Vorbis stream in one format across its links.
+StreamFormat CheckStream(OpenStream& stream, std::span<const std::uint8_t> bytes, const std::string& name) {
+    if (stream.result() != 0) throw DecodeFailure(name, OpenError(stream.result()));
+    if (!OggDecoder::EndsComplete(bytes))
+        throw DecodeFailure(name, "the data is cut short: it does not reach the end of its stream");
+    OggVorbis_File* vf = stream.get();
+    const vorbis_info* first = ov_info(vf, 0);
+    if (!first || first->channels < 1 || first->rate < 1) throw DecodeFailure(name, "no audio format");
+    const StreamFormat format{first->channels, first->rate};
+    for (long link = 1; link < ov_streams(vf); ++link) {
+        const vorbis_info* info = ov_info(vf, static_cast<int>(link));
+        if (!info || info->channels != format.channels || info->rate != format.rate)
+            throw DecodeFailure(name, "its chained streams change channels or sample rate");
+    }
+    return format;
+}
+
 }  // namespace
 
 AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name) {
-    const auto fail = [&](const std::string& why) {
-        return std::runtime_error("Cannot decode audio \"" + name + "\": " + why);
-    };
+    const auto fail = [&](const std::string& why) { return DecodeFailure(name, why); };
     if (bytes.empty()) throw fail("no data");
 
     MemorySource source{bytes};
     OpenStream stream(source);
-    if (stream.result() != 0) throw fail(OpenError(stream.result()));
-    if (!EndsComplete(bytes)) throw fail("the data is cut short: it does not reach the end of its stream");
+    const auto [channels, rate] = CheckStream(stream, bytes, name);
     OggVorbis_File* vf = stream.get();
-
-    const vorbis_info* first = ov_info(vf, 0);
-    if (!first || first->channels < 1 || first->rate < 1) throw fail("no audio format");
-    const int channels = first->channels;
-    const long rate = first->rate;
-    for (long link = 1; link < ov_streams(vf); ++link) {
-        const vorbis_info* info = ov_info(vf, static_cast<int>(link));
-        if (!info || info->channels != channels || info->rate != rate)
-            throw fail("its chained streams change channels or sample rate");
-    }
 
     std::vector<float> data;
     const ogg_int64_t total = ov_pcm_total(vf, -1);
@@ -165,6 +178,21 @@ bool OggDecoder::FileEndsComplete(const std::filesystem::path& file) {
 AudioClip OggDecoder::DecodeFile(const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "audio file");
     return Decode(bytes, file.stem().string());
+}
+
+void OggDecoder::ProbeFile(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "audio file");
+    const std::string name = file.stem().string();
+    if (bytes.empty()) throw DecodeFailure(name, "no data");
+    MemorySource source{bytes};
+    OpenStream stream(source);
+    CheckStream(stream, bytes, name);
+    float** pcm = nullptr;
+    int section = 0;
+    long frames = OV_HOLE;
+    while (frames == OV_HOLE) frames = ov_read_float(stream.get(), &pcm, 4096, &section);
+    if (frames == 0) throw DecodeFailure(name, "no audio samples");
+    if (frames < 0) throw DecodeFailure(name, "damaged audio data (error " + std::to_string(frames) + ")");
 }
 
 }  // namespace engine

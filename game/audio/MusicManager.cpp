@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/OwnSongs.h"
 #include "game/data/SceneData.h"
 #include "game/flow/GameStateManager.h"
 
@@ -89,7 +89,7 @@ void MusicManager::OnPlayDemoHandler(const std::any& scene) {
     if (!song.songURL.empty()) return;
     CurrentDemoId = song.id.value_or("");
     std::string fileID = song.songFolderDir + "/" + song.songName + "_Inst";
-    std::string url = (engine::AppPaths::AssetsFolder() / (fileID + ".ogg")).string();
+    std::string url = (OwnSongs::FilesRoot(song) / (fileID + ".ogg")).string();
     if (demoLoad_.IsRunning()) StopCoroutine(demoLoad_);
     demoLoad_ = StartCoroutine(YieldLoadMusic(std::move(fileID), std::move(url), true, nullptr));
 }

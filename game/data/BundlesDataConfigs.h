@@ -10,7 +10,8 @@
 
 namespace game {
 
-// No run-time code reads it; it ships so that the catalogue can be rebuilt. Sprites and
+// It ships so that the catalogue can be rebuilt; at run time only its opponents are read, to
+// dress the player's own songs (OwnSongs). Sprites and
 // templates are named by their resource names.
 struct BundlesDataConfigs {
     std::string newBundleRefName;

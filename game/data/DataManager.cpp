@@ -107,7 +107,11 @@ void DataManager::Load() {
     GameData data;
     if (!CharactersAsset) CharactersAsset = BuildCatalogue(instance->charactersAsset);
     if (!Girl_CharactersAsset) Girl_CharactersAsset = BuildCatalogue(instance->girl_charactersAsset);
-    if (!ScenesAsset) ScenesAsset = BuildCatalogue(instance->scenesAsset);
+    if (!ScenesAsset) {
+        ScenesAsset = BuildCatalogue(instance->scenesAsset);
+        // Before the merge, so the own songs get their saved progress like the others.
+        if (ScenesAsset) OwnSongProblems = OwnSongs::AddTo(*ScenesAsset, instance->bundleSongsAsset.get());
+    }
 
     if (std::optional<GameData> saved = FileExtend::LoadData<GameData, GameDataCodec>(std::string(kSaveName))) {
         MergeSaved(CharactersAsset.get(), saved->boy_characters, data.boy_characters);

@@ -9,6 +9,7 @@
 #include "game/data/CharactersAsset.h"
 #include "game/data/ConfigAsset.h"
 #include "game/data/GameData.h"
+#include "game/data/OwnSongs.h"
 #include "game/data/ScenesAsset.h"
 
 #include <cstdint>
@@ -67,6 +68,9 @@ public:
     static inline std::shared_ptr<game::CharactersAsset> CharactersAsset;
     static inline std::shared_ptr<game::CharactersAsset> Girl_CharactersAsset;
     static inline std::shared_ptr<game::ScenesAsset> ScenesAsset;
+    // The folders of the player's own songs that cannot be played, found when ScenesAsset was
+    // built; the song list shows them with their reasons.
+    static inline std::vector<OwnSongs::Problem> OwnSongProblems;
     // Told after every load.
     static inline engine::SubscriberList<GameData&> OnLoaded;
     // Set by a load that finds no play time yet: the first start ever.
@@ -84,7 +88,8 @@ public:
     // Debug auto-play.
     static inline bool isAutoPlay = false;
 
-    // Builds the catalogues that do not exist yet, reads the save, merges it and installs
+    // Builds the catalogues that do not exist yet (the songs with the player's own, see
+    // OwnSongs), reads the save, merges it and installs
     // the progress, then tells OnLoaded. A save that cannot be read is kept aside
     // (engine::UnreadableFile) before fresh progress starts; the preferences are read too,
     // so that StartupNotices can tell the player of either. Throws std::logic_error when

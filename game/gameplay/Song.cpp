@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/GameStatisticsManager.h"
+#include "game/data/OwnSongs.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/GameCompleteResultDatum.h"
 #include "game/gameplay/IIngameStats.h"
@@ -87,6 +88,11 @@ std::string StatusName(FileStatus status) {
 bool StaysInside(std::string_view name) {
     const fs::path relative = fs::path(name).lexically_normal();
     return !name.empty() && relative.is_relative() && !relative.empty() && *relative.begin() != "..";
+}
+
+// Where the song's folder name leads: the packaged resources, or the data folder for an own song.
+fs::path FilesRoot(const std::shared_ptr<SceneData>& song) {
+    return song ? OwnSongs::FilesRoot(*song) : engine::AppPaths::AssetsFolder();
 }
 
 bool IsRegularFile(const fs::path& path) {
@@ -262,7 +268,7 @@ engine::Routine Song::DoLoadAudio(std::string url, std::string name, std::string
                                   AudioCallback onDone) {
     if (url.empty()) {
         const std::string fileName = dir + "/" + name + "_" + subfix + ".ogg";
-        const fs::path path = engine::AppPaths::AssetsFolder() / fileName;
+        const fs::path path = FilesRoot(currentSongMeta) / fileName;
         Log::Info("Setup song -> Load from Streaming Asset -> " + path.string());
         engine::Routine load = FileExtend::DOLoadAudioClip(std::move(onDone), path.string(), fileName, true);
         co_await load;
@@ -346,7 +352,7 @@ std::optional<std::string> Song::LoadChartText(const std::string& path) const {
         Log::Error("[Song] Chart name \"" + path + "\" refused: it must stay inside the assets folder");
         return std::nullopt;
     }
-    const fs::path base = engine::AppPaths::AssetsFolder() / path;
+    const fs::path base = FilesRoot(currentSongMeta) / path;
     for (const char* suffix : {".json", ".txt", ""}) {
         fs::path candidate = base;
         candidate += suffix;

@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Application.h"
-#include "engine/core/AsciiCase.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteFactory.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +33,7 @@
 #include "game/scenes/BattleControls.h"
 #include "game/scenes/PopupMesBuilder.h"
 #include "game/scenes/RatePopupsBuilder.h"
+#include "game/scenes/SettingToggle.h"
 #include "game/scenes/ServiceHooks.h"
 #include "game/scenes/SettingsPopupBuilder.h"
 #include "game/scenes/UiParts.h"
@@ -45,7 +45,6 @@
 #include "game/ui/ToastBuilder.h"
 #include "game/ui/UILoadGame.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIToggle.h"
 
 namespace game {
 
@@ -73,29 +72,6 @@ UIAnimation& Screen(GameObject& canvas, BattleArt& art, const std::string& name,
     auto& anim = panel.AddComponent<UIAnimation>();
     anim.navigation = navigation;
     return anim;
-}
-
-// A persisted on/off setting with its label; on at first launch.
-engine::Toggle& Setting(GameObject& parent, BattleArt& art, const std::string& name, Vector2 anchor, Vector2 at) {
-    GameObject& object = Child(parent, name);
-    Rect(object, anchor, at, {260.0f, 80.0f});
-    auto& background = object.AddComponent<engine::Image>();
-    background.SetSprite(art.Sprite("ui/panel"));
-    background.SetColor(Color::FromBytes(70, 60, 110));
-    // The panel art is dark, so the mark is drawn in its own colour rather than tinted.
-    auto& check = Picture(object, "Checkmark",
-                          engine::SpriteFactory::ToSprite(engine::SpriteFactory::RoundedRect(
-                              56, 56, 12.0f, {.fill = Color::FromBytes(60, 220, 140), .outline = Color::FromBytes(20, 90, 60), .outlineWidth = 4.0f})),
-                          {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f});
-    UILocalizedText::AddTo(Label(object, "Label", kCentre, {30.0f, 0.0f}, {190.0f, 76.0f}, 38, name), engine::ToLowerAscii(name));
-    auto& toggle = object.AddComponent<engine::Toggle>();
-    toggle.SetTargetGraphic(&background);
-    toggle.SetGraphic(&check);
-    toggle.SetIsOnWithoutNotify(true);
-    auto& stored = object.AddComponent<UIToggle>();
-    stored.toggle.Reset(&toggle);
-    stored.autoSaveLoad = true;
-    return toggle;
 }
 
 // Steps to the next language; it shows the current one's own name beside a globe.
@@ -150,10 +126,12 @@ void BuildLoading(GameObject& canvas, BattleArt& art) {
 UIAnimation& BuildMenuTop(UIMainScreen& menu, BattleArt& art, engine::Toggle*& music, engine::Toggle*& sound) {
     GameObject& screen = menu.gameObject();
     // Along the bottom, below the song list, clear of the title.
-    music = &Setting(screen, art, "Music", {0.0f, 0.0f}, {170.0f, 70.0f});
-    sound = &Setting(screen, art, "Sound", {0.0f, 0.0f}, {450.0f, 70.0f});
+    music = &SettingToggle(screen, art.Sprite("ui/panel"),
+                           {.name = "Music", .label = "Music", .labelKey = "music", .anchor = {0.0f, 0.0f}, .position = {170.0f, 70.0f}});
+    sound = &SettingToggle(screen, art.Sprite("ui/panel"),
+                           {.name = "Sound", .label = "Sound", .labelKey = "sound", .anchor = {0.0f, 0.0f}, .position = {450.0f, 70.0f}});
     LanguageSwitch(screen, art, {780.0f, 70.0f});
-    // In the tabs' row, right of them. The panel's animation shows it at its parent's place,
+    // In the shop and daily row, above the tabs, at the right. The panel's animation shows it at its parent's place,
     // so a holder carries the position.
     GameObject& corner = Child(screen, "CoinCorner");
     Rect(corner, {1.0f, 1.0f}, {-150.0f, -260.0f}, {260.0f, 90.0f});

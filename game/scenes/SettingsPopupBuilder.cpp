@@ -10,10 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/data/GameConfigs.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/scenes/DebugPanelBuilder.h"
 #include "game/scenes/FpsOverlayBuilder.h"
 #include "game/scenes/PopupParts.h"
+#include "game/scenes/SettingToggle.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/UISlider.h"
 
@@ -27,7 +29,7 @@ using ui_parts::Label;
 using ui_parts::Rect;
 
 const Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kPanel{900, 560};
+constexpr Vector2 kPanel{900, 680};
 constexpr float kTrackWidth = 700;
 
 // A whole-number slider from Low (0) to Ultra (3) with the levels' names under its ends and stops.
@@ -95,12 +97,21 @@ GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager
     engine::Text& title = Label(panel, "Title", kCentre, {0, kPanel.y / 2 - 70}, {640, 90}, 66, "SETTINGS");
     title.SetColor(kGold);
     UILocalizedText::AddTo(title, "settings");
-    UILocalizedText::AddTo(Label(panel, "Graphics", kCentre, {-190, 90}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft),
+    UILocalizedText::AddTo(Label(panel, "Graphics", kCentre, {-190, 150}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft),
                            "graphics");
-    engine::Text& status = Label(panel, "QualityStatus", kCentre, {190, 90}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
+    engine::Text& status = Label(panel, "QualityStatus", kCentre, {190, 150}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
     status.SetColor(kGold);
     quality.qualityStatus.Reset(&status);
-    quality.graphicSlider.Reset(&GraphicSlider(panel, {0, 0}));
+    quality.graphicSlider.Reset(&GraphicSlider(panel, {0, 60}));
+    // Read by the battle camera when a song starts; off until the player wants it.
+    SettingToggle(panel, Rounded({560, 84}, 30.0f, Color::white(), kShade, 4.0f),
+                  {.name = std::string(GameConfigs::cameraMovingConfig),
+                   .label = "CAMERA MOVES",
+                   .labelKey = "camera_moving",
+                   .onAtFirstLaunch = false,
+                   .anchor = kCentre,
+                   .position = {0, -110},
+                   .size = {560, 84}});
     versionButton = &VersionButton(panel, ui, {0, -kPanel.y / 2 + 70});
     return panel;
 }

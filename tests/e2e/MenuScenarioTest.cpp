@@ -204,4 +204,14 @@ TEST_F(SettingsScenarioTest, TenTapsOnTheVersionOpenTheDebugPanelWhoseUnlockAllM
 }
 
 
+TEST_F(SettingsScenarioTest, TheMusicAndCameraTogglesArePressedAndKept) {
+    const Outcome run = Run(Fixture("settings_toggles.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "CAMERA MOVES")) << run.lines[0].dump();
+    const json stored = StoredInts();
+    EXPECT_EQ(stored["Music"], 0) << stored.dump();
+    EXPECT_EQ(stored["Camera Moving"], 1) << "the battle camera reads it when a song starts: " << stored.dump();
+}
+
 }  // namespace

@@ -37,35 +37,45 @@ std::array<Stage, 2> KWeighting(int rate) {
     return {shelf, pass};
 }
 
-std::vector<double> Weighted(std::span<const float> channel, int rate) {
-    std::vector<double> out(channel.begin(), channel.end());
-    for (const Stage& stage : KWeighting(rate)) {
-        double z1 = 0.0, z2 = 0.0;
-        for (double& sample : out) {
+// Both K-weighting stages run sample by sample, so a whole song needs no weighted copy.
+class Weighting {
+public:
+    explicit Weighting(int rate) : stages_(KWeighting(rate)) {}
+    double Process(double sample) {
+        for (std::size_t s = 0; s < stages_.size(); ++s) {
+            const Stage& stage = stages_[s];
+            auto& [z1, z2] = memory_[s];
             const double y = stage.b0 * sample + z1;
             z1 = stage.b1 * sample - stage.a1 * y + z2;
             z2 = stage.b2 * sample - stage.a2 * y;
             sample = y;
         }
+        return sample;
     }
-    return out;
-}
+
+private:
+    std::array<Stage, 2> stages_;
+    std::array<std::array<double, 2>, 2> memory_{};
+};
 
 double Lufs(double power) { return power > 0.0 ? -0.691 + 10.0 * std::log10(power) : kSilence; }
 
 }  // namespace
 
 double Loudness::Integrated(std::span<const float> left, std::span<const float> right, int rate) {
-    const auto l = Weighted(left, rate);
-    const auto r = Weighted(right, rate);
-    const std::size_t frames = std::min(l.size(), r.size());
+    Weighting l(rate), r(rate);
+    const std::size_t frames = std::min(left.size(), right.size());
     const auto hop = static_cast<std::size_t>(rate / 10);
     const std::size_t block = 4 * hop;
     // Sums over each 100 ms hop, so every 400 ms block is four of them.
     std::vector<double> hops;
     for (std::size_t start = 0; start + hop <= frames; start += hop) {
         double sum = 0.0;
-        for (std::size_t i = start; i < start + hop; ++i) sum += l[i] * l[i] + r[i] * r[i];
+        for (std::size_t i = start; i < start + hop; ++i) {
+            const double a = l.Process(left[i]);
+            const double b = r.Process(right[i]);
+            sum += a * a + b * b;
+        }
         hops.push_back(sum);
     }
     std::vector<double> blocks;
@@ -105,12 +115,25 @@ float Loudness::TruePeak(std::span<const float> channel) {
         }
     }
     float peak = SamplePeak(channel);
-    for (std::size_t i = 0; i + kTaps <= channel.size(); ++i) {
+    // A block of outputs at a time, tap by tap, so that the products run side by side; each output
+    // still adds its taps in order. The last block reads from a zero-padded copy.
+    constexpr std::size_t kBlock = 256;
+    std::array<float, kBlock> sums{};
+    std::array<float, kBlock + kTaps> tail{};
+    for (std::size_t first = 0; first + kTaps <= channel.size(); first += kBlock) {
+        const std::size_t count = std::min(kBlock, channel.size() - kTaps + 1 - first);
+        const float* window = channel.data() + first;
+        if (first + kBlock + kTaps > channel.size()) {
+            tail.fill(0.0F);
+            std::copy(channel.begin() + static_cast<std::ptrdiff_t>(first), channel.end(), tail.begin());
+            window = tail.data();
+        }
         for (int phase = 1; phase < kPhases; ++phase) {
-            float sum = 0.0F;
             const auto& taps = filter[static_cast<std::size_t>(phase)];
-            for (std::size_t tap = 0; tap < kTaps; ++tap) sum += taps[tap] * channel[i + tap];
-            peak = std::max(peak, std::abs(sum));
+            sums.fill(0.0F);
+            for (std::size_t tap = 0; tap < kTaps; ++tap)
+                for (std::size_t i = 0; i < kBlock; ++i) sums[i] += taps[tap] * window[tap + i];
+            for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(sums[i]));
         }
     }
     return peak;

@@ -23,8 +23,9 @@ double LoudnessOf(const StereoBuffer& buffer, int rate) {
 }
 
 // The gain each frame may have so that no track and not their sum passes the ceiling.
-std::vector<float> LimiterGain(const StereoBuffer& instrumental, const StereoBuffer& voices, int rate) {
-    const auto ceiling = static_cast<float>(std::pow(10.0, Mastering::CeilingDb / 20.0));
+std::vector<float> LimiterGain(const StereoBuffer& instrumental, const StereoBuffer& voices, double ceilingDb,
+                               int rate) {
+    const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20.0));
     const auto frames = static_cast<std::size_t>(instrumental.frames());
     std::vector<float> wanted(frames);
     for (std::size_t i = 0; i < frames; ++i) {
@@ -73,19 +74,43 @@ void Apply(const std::vector<float>& gain, StereoBuffer& buffer) {
     }
 }
 
+// The higher true peak of the sum and of the instrumental, in dBFS.
+double TruePeakDb(const StereoBuffer& instrumental, const StereoBuffer& sum) {
+    float peak = 0.0F;
+    for (const StereoBuffer* buffer : {&instrumental, &sum})
+        peak = std::max({peak, Loudness::TruePeak(buffer->left()), Loudness::TruePeak(buffer->right())});
+    return Loudness::Decibels(peak);
+}
+
 }  // namespace
 
 void Mastering::Master(StereoBuffer& instrumental, StereoBuffer& voices, int rate) {
-    // The limiter takes a little loudness off, so the gain is measured again after it.
-    for (int pass = 0; pass < 2; ++pass) {
+    // The limiter takes a little loudness off, so the gain is measured again after it; where the
+    // peaks between samples still stand too high, the limiter's ceiling comes down by as much and a
+    // little more, since the gain after it lifts them again.
+    constexpr int kMostPasses = 3;
+    constexpr double kMarginDb = 0.1;
+    double ceiling = CeilingDb;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
         const double loudness = LoudnessOf(Sum(instrumental, voices), rate);
         if (loudness < -120.0) return;
         const auto gain = static_cast<float>(std::pow(10.0, (TargetLufs - loudness) / 20.0));
         instrumental.Scale(gain);
         voices.Scale(gain);
-        const auto limit = LimiterGain(instrumental, voices, rate);
+        const auto limit = LimiterGain(instrumental, voices, ceiling, rate);
         Apply(limit, instrumental);
         Apply(limit, voices);
+        if (pass == 0) continue;
+        const double over = TruePeakDb(instrumental, Sum(instrumental, voices)) - TruePeakCeilingDb;
+        if (over <= 0.0) return;
+        if (pass + 1 == kMostPasses) {
+            // Past the last pass a plain gain takes off what is left.
+            const auto rest = static_cast<float>(std::pow(10.0, -over / 20.0));
+            instrumental.Scale(rest);
+            voices.Scale(rest);
+            return;
+        }
+        ceiling -= over + kMarginDb;
     }
 }
 

@@ -10,9 +10,12 @@ class Mastering {
 public:
     // Integrated loudness of the sum, in LUFS; streaming services play at about this level.
     static constexpr double TargetLufs = -14.0;
-    // Sample peak of the sum, in dBFS, with room left for the encoder's overshoot and the peaks
-    // between samples.
+    // Sample peak of the sum, in dBFS, where the limiter starts.
     static constexpr double CeilingDb = -3.5;
+    // Highest peak between samples, in dBFS, of the sum and of the instrumental, as the loudness
+    // meter reads it. The encoder lifts peaks by well under 1 dB for most songs, so that few need
+    // a second encoding to stay under SongGenerator::PeakLimitDb.
+    static constexpr double TruePeakCeilingDb = -2.3;
 
     static void Master(StereoBuffer& instrumental, StereoBuffer& voices, int rate);
 };

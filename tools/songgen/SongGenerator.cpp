@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <exception>
 #include <future>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace game::songgen {
@@ -94,23 +97,32 @@ SongGenerator::Result SongGenerator::Generate(const SongStyle& style, const std:
 
 std::vector<SongGenerator::Result> SongGenerator::GenerateAll(const std::filesystem::path& outDir,
                                                               const Options& options) {
-    std::vector<std::future<Result>> running;
-    for (const SongStyle& style : SongStyle::Catalogue())
-        running.push_back(std::async(std::launch::async, [&style, &outDir, &options] {
-            return Generate(style, outDir, options);
-        }));
-    std::vector<Result> results;
-    // Wait for every song before rethrowing, so no worker outlives the call.
-    std::exception_ptr failure;
-    for (auto& song : running) {
-        try {
-            results.push_back(song.get());
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
+    const auto& catalogue = SongStyle::Catalogue();
+    // No more songs at once than the machine has cores: each holds some hundred megabytes of buses.
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(catalogue.size(), 1));
+    std::vector<std::optional<Result>> results(catalogue.size());
+    std::vector<std::exception_ptr> failures(catalogue.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t song = next++; song < catalogue.size(); song = next++) {
+            try {
+                results[song] = Generate(catalogue[song], outDir, options);
+            } catch (...) {
+                failures[song] = std::current_exception();
+            }
         }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+        work();
     }
-    if (failure) std::rethrow_exception(failure);
-    return results;
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    std::vector<Result> written;
+    for (auto& result : results) written.push_back(std::move(*result));
+    return written;
 }
 
 }  // namespace game::songgen

@@ -39,7 +39,7 @@ public:
     // so a reader never sees half of one. Throws std::runtime_error on failure.
     static Result Generate(const SongStyle& style, const std::filesystem::path& outDir, const Options& options);
 
-    // Every song of the catalogue, one worker thread each, in catalogue order.
+    // Every song of the catalogue, on as many worker threads as there are cores, in catalogue order.
     static std::vector<Result> GenerateAll(const std::filesystem::path& outDir, const Options& options);
 
     static std::filesystem::path SongFolder(const std::filesystem::path& outDir, const std::string& title);

@@ -213,7 +213,7 @@ private:
 StereoBuffer Sing(const Arrangement& arrangement, std::int64_t frames) {
     static const VocalVoice::Singer kOpponent{-12.0, 0.86, 5.0, 28.0, -0.2F};
     static const VocalVoice::Singer kPlayer{0.0, 1.0, 5.8, 32.0, 0.2F};
-    const VocalVoice voice(SongRenderer::Rate);
+    VocalVoice voice(SongRenderer::Rate);
     SeededRandom random = SeededRandom(arrangement.style().seed).Fork(4);
     StereoBuffer dry(frames);
     const auto& melody = arrangement.melody();

@@ -113,10 +113,13 @@ void SynthVoices::Pluck(double midi, std::int64_t start, float gain, float pan, 
     const auto [leftGain, rightGain] = StereoBuffer::PanGains(pan);
     Square square;
     Biquad filter;
-    for (std::int64_t i = 0; i < total; ++i) {
+    // The decay as a product per frame rather than an exponential of each frame's time.
+    const double fall = std::exp(-1.0 / (0.16 * rate_));
+    double decay = 1.0;
+    for (std::int64_t i = 0; i < total; ++i, decay *= fall) {
         const double t = static_cast<double>(i) / rate_;
         if (i % 32 == 0) filter.SetLowpass(900.0 + 3500.0 * std::exp(-t / 0.06), 0.9, rate_);
-        const double level = std::min(1.0, t / 0.002) * std::exp(-t / 0.16);
+        const double level = std::min(1.0, t / 0.002) * decay;
         const float tone = filter.Process(static_cast<float>(square.Next(increment)));
         const auto value = static_cast<float>(tone * level) * gain;
         out.Add(start + i, value * leftGain, value * rightGain);

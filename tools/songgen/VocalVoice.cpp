@@ -14,7 +14,8 @@ namespace game::songgen {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr std::size_t kTableSize = 4096;
+// Fine enough that reading between entries errs some 80 dB under the voice.
+constexpr std::size_t kTableSize = 8192;
 // Harmonics above this add hiss rather than voice.
 constexpr double kTopFrequency = 5500.0;
 constexpr int kMostHarmonics = 48;
@@ -33,6 +34,14 @@ constexpr std::array<Formants, 5> kVowels = {{
     {{450, 800, 2830, 3800, 4950}, {0, -11, -22, -22, -50}, {70, 80, 100, 130, 135}},
     {{325, 700, 2700, 3800, 4950}, {0, -16, -35, -40, -60}, {50, 60, 170, 180, 200}},
 }};
+
+// One period of a table read at x (in periods, any value), between entries by a straight line.
+double Lookup(const std::vector<float>& table, double x) {
+    const double position = (x - std::floor(x)) * kTableSize;
+    const auto index = std::min(static_cast<std::size_t>(position), kTableSize - 1);
+    const double fraction = position - static_cast<double>(index);
+    return table[index] + (table[index + 1] - table[index]) * fraction;
+}
 
 double Smooth(double x) {
     const double t = std::clamp(x, 0.0, 1.0);
@@ -68,12 +77,26 @@ std::vector<double> VocalVoice::Harmonics(const Singer& singer, int vowel, doubl
     return amplitudes;
 }
 
-void VocalVoice::Sing(const Singer& singer, const Line& line, SeededRandom& random, StereoBuffer& out) const {
+// One period of the note's harmonics, built once so that each sample reads a single table
+// instead of summing every harmonic. Harmonic k of table entry i is exactly sine entry k * i.
+std::vector<float> VocalVoice::Period(const std::vector<double>& amplitudes) const {
+    std::vector<double> sum(kTableSize, 0.0);
+    for (std::size_t k = 0; k < amplitudes.size(); ++k)
+        for (std::size_t i = 0; i < kTableSize; ++i) sum[i] += amplitudes[k] * sine_[((k + 1) * i) % kTableSize];
+    std::vector<float> period(kTableSize + 1);
+    std::copy(sum.begin(), sum.end(), period.begin());
+    period[kTableSize] = period[0];
+    return period;
+}
+
+void VocalVoice::Sing(const Singer& singer, const Line& line, SeededRandom& random, StereoBuffer& out) {
     const double target = line.midi + singer.transpose;
     const double from = line.glideFrom ? *line.glideFrom + singer.transpose : target;
     const double highest = Scale::Frequency(std::max(target, from) + 0.5);
     const int count = std::clamp(static_cast<int>(kTopFrequency / highest), 1, kMostHarmonics);
-    const auto amplitudes = Harmonics(singer, line.vowel, Scale::Frequency(target), count);
+    // Songs sing the same few pitches on the same vowels over and over.
+    auto& period = periods_[{singer.formantShift, line.vowel, target, count}];
+    if (period.empty()) period = Period(Harmonics(singer, line.vowel, Scale::Frequency(target), count));
 
     const bool legato = line.glideFrom.has_value();
     const double attack = (legato ? 0.012 : 0.025) * rate_;
@@ -89,20 +112,11 @@ void VocalVoice::Sing(const Singer& singer, const Line& line, SeededRandom& rand
         const double t = static_cast<double>(i) / rate_;
         const double glide = from + (target - from) * Smooth(t / 0.05);
         const double depth = singer.vibratoCents / 100.0 * Smooth((t - 0.12) / 0.25);
-        const double vibrato = depth * std::sin(kTwoPi * (singer.vibratoRate * t + vibratoPhase));
+        const double vibrato = depth * Lookup(sine_, singer.vibratoRate * t + vibratoPhase);
         phase += Scale::Frequency(glide + vibrato) / rate_;
         phase -= std::floor(phase);
 
-        double voice = 0.0;
-        for (int k = 0; k < count; ++k) {
-            double x = phase * (k + 1);
-            x -= std::floor(x);
-            const double position = x * kTableSize;
-            const auto index = static_cast<std::size_t>(position);
-            const double fraction = position - static_cast<double>(index);
-            voice += amplitudes[static_cast<std::size_t>(k)] *
-                     (sine_[index] + (sine_[index + 1] - sine_[index]) * fraction);
-        }
+        double voice = Lookup(period, phase);
         if (!legato && t < 0.03) voice += consonant.Process(random.Noise()) * 0.35 * std::exp(-t / 0.008);
 
         double level = std::min(1.0, static_cast<double>(i) / attack) * (1.0 - 0.15 * std::min(1.0, t));

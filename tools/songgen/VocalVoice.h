@@ -5,7 +5,9 @@
 #include "tools/songgen/StereoBuffer.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace game::songgen {
@@ -37,13 +39,16 @@ public:
 
     explicit VocalVoice(int rate);
 
-    void Sing(const Singer& singer, const Line& line, SeededRandom& random, StereoBuffer& out) const;
+    void Sing(const Singer& singer, const Line& line, SeededRandom& random, StereoBuffer& out);
 
 private:
     std::vector<double> Harmonics(const Singer& singer, int vowel, double fundamental, int count) const;
+    std::vector<float> Period(const std::vector<double>& amplitudes) const;
 
     int rate_;
     std::vector<float> sine_;
+    // One period of each timbre sung so far: formant shift, vowel, pitch and harmonics.
+    std::map<std::tuple<double, int, double, int>, std::vector<float>> periods_;
 };
 
 }  // namespace game::songgen

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -86,14 +87,19 @@ int main(int argc, char** argv) {
 
     try {
         const auto started = std::chrono::steady_clock::now();
+        // The menu music and the effects are small: they run beside the songs rather than after them.
+        auto tracks = std::async(std::launch::async, [&] {
+            return game::songgen::MenuTracks::Write(*outDir, options.quality);
+        });
+        auto sounds = std::async(std::launch::async, [&] {
+            return game::songgen::SoundEffects::Write(*outDir, options.quality);
+        });
         for (const auto& song : SongGenerator::GenerateAll(*outDir, options)) {
             std::printf("songgen: %s, %.1f s, notes easy %zu / normal %zu / hard %zu, written in %.1f s\n",
                         song.title.c_str(), song.seconds, song.notes[0], song.notes[1], song.notes[2], song.took);
         }
-        const auto sounds = game::songgen::SoundEffects::Write(*outDir, options.quality);
-        std::printf("songgen: %zu sound effects\n", sounds.size());
-        const auto tracks = game::songgen::MenuTracks::Write(*outDir, options.quality);
-        std::printf("songgen: %zu menu tracks\n", tracks.size());
+        std::printf("songgen: %zu sound effects\n", sounds.get().size());
+        std::printf("songgen: %zu menu tracks\n", tracks.get().size());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("songgen: done in %.1f s\n", took.count());
         if (figures)

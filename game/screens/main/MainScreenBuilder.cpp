@@ -31,9 +31,11 @@ constexpr float kCardMargin = 30.0f;
 constexpr float kAvatarSize = 300.0f;
 constexpr float kTabWidth = 300.0f;
 constexpr float kTabHeight = 100.0f;
-constexpr float kHeaderTop = 200.0f;
-constexpr float kListTop = 330.0f;
-constexpr float kListBottom = 40.0f;
+// The tabs have a row of their own under the shop, daily and coin row, so a second bundle's tab
+// is not hidden behind those buttons.
+constexpr float kHeaderTop = 315.0f;
+constexpr float kListTop = 445.0f;
+constexpr float kListBottom = 200.0f;
 
 // The menu's buttons have a thinner rim than the popups'.
 const ui_kit::ButtonLook kButton{.rimWidth = 4.0f};
@@ -151,6 +153,14 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     }
     card.buttonNextDifficulty.Reset(
         &ColourButton(object, "NextDifficulty", {right - arrowSize.x / 2, selectorY}, arrowSize, chipFill, ">", 36, kButton));
+
+    // Over the controls it replaces, for a folder of the player's songs that cannot be played.
+    const float problemTop = nameY - 50.0f;
+    const float problemBottom = -kCardHeight / 2 + kCardMargin;
+    card._problemText.Reset(&Label(object, "Problem", {(left + right) / 2, (problemTop + problemBottom) / 2},
+                                   {right - left, problemTop - problemBottom}, 36, "",
+                                   {.color = Color::FromBytes(255, 150, 130), .align = engine::TextAnchor::MiddleLeft}));
+    card._problemText->gameObject().SetActive(false);
     return card;
 }
 

@@ -14,6 +14,7 @@
 #include "game/flow/GameState.h"
 #include "game/flow/GameStateManager.h"
 #include "game/localization/LocalizedManager.h"
+#include "game/localization/UILocalizedText.h"
 #include "game/screens/main/MainScreenAdverts.h"
 #include "game/ui/PopupMes.h"
 #include "game/ui/Tweens.h"
@@ -84,12 +85,25 @@ void UIMainScreen::LoadAllBundleAndSongData() {
     engine::Log::Info("Init head data count = " + std::to_string(data.size()));
     std::vector<std::string> titles;
     for (const auto& group : data) titles.push_back(group.empty() || !group.front() ? "" : group.front()->bundleName);
+    // The player's own folders show even when none of them can be played.
+    auto own = std::find(titles.begin(), titles.end(), OwnSongs::kBundleName);
+    if (own == titles.end() && !DataManager::OwnSongProblems.empty()) {
+        data.emplace_back();
+        titles.emplace_back(OwnSongs::kBundleName);
+        own = std::prev(titles.end());
+    }
+    ownTabIndex_ = own == titles.end() ? -1 : static_cast<std::int32_t>(own - titles.begin());
     // A tab remembered from a catalogue with more groups falls back to the first.
     if (DataManager::selectedBundleIndex < 0 || static_cast<std::size_t>(DataManager::selectedBundleIndex) >= data.size())
         DataManager::selectedBundleIndex = 0;
-    if (UITabView* tabs = _tabView.get())
+    if (UITabView* tabs = _tabView.get()) {
         tabs->Init(titles, [this](std::int32_t index) { OnBundleSelect(index); }, DataManager::selectedBundleIndex);
-    else if (!data.empty())
+        // The built-in bundles are named by their authors; the player's own one is ours to translate.
+        const auto ownTab = static_cast<std::size_t>(ownTabIndex_);
+        if (ownTabIndex_ >= 0 && ownTab < tabs->tabHeaders.size())
+            if (UITabHeader* header = tabs->tabHeaders[ownTab].get(); header && header->_tabTitle)
+                UILocalizedText::Show(*header->_tabTitle, OwnSongs::kTitleKey, OwnSongs::kTitle);
+    } else if (!data.empty())
         OnBundleSelect(DataManager::selectedBundleIndex);
 }
 
@@ -102,13 +116,16 @@ void UIMainScreen::OnBundleSelect(std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= data.size()) return;
     if (original) {
         std::int32_t position = 0;
-        for (const DataManager::SceneEntry& song : data[static_cast<std::size_t>(index)]) {
-            engine::GameObject& copy = pool.Spawn(original->gameObject(), _songConTainer.get());
-            auto* card = copy.GetComponent<UISongItem>();
-            if (!card) continue;
-            card->Init(song, position++, nullptr, false);
-            songItems.emplace_back(card);
-        }
+        const auto spawn = [&]() -> UISongItem* {
+            UISongItem* card = pool.Spawn(original->gameObject(), _songConTainer.get()).GetComponent<UISongItem>();
+            if (card) songItems.emplace_back(card);
+            return card;
+        };
+        for (const DataManager::SceneEntry& song : data[static_cast<std::size_t>(index)])
+            if (UISongItem* card = spawn()) card->Init(song, position++, nullptr, false);
+        if (index == ownTabIndex_)
+            for (const OwnSongs::Problem& problem : DataManager::OwnSongProblems)
+                if (UISongItem* card = spawn()) card->InitProblem(problem.folder, problem.reason, position++);
     }
     DataManager::selectedBundleIndex = index;
     if (engine::ScrollRect* header = headerScrollRect.get()) {

@@ -70,6 +70,8 @@ private:
     void OnOverlayTapped();
 
     std::optional<engine::Tween> overlayTimer_;
+    // The tab of the player's own songs, or -1.
+    std::int32_t ownTabIndex_ = -1;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/ItemExtend.h"
+#include "game/data/OwnSongs.h"
 #include "game/data/SongUnlock.h"
 #include "game/flow/GameStateManager.h"
 #include "game/localization/UILocalizedText.h"
@@ -52,7 +53,8 @@ UISongItem::UISongItem(const UISongItem& other)
       panel_ButtonPlay(other.panel_ButtonPlay),
       difficultyButtons(other.difficultyButtons),
       buttonNextDifficulty(other.buttonNextDifficulty),
-      buttonPreviousDifficulty(other.buttonPreviousDifficulty) {}
+      buttonPreviousDifficulty(other.buttonPreviousDifficulty),
+      _problemText(other._problemText) {}
 
 std::pair<std::int32_t, std::int32_t> UISongItem::GetLastDifficultRating(const SceneData* song) {
     if (!song) return {0, 0};
@@ -68,13 +70,59 @@ void UISongItem::Init(DataManager::SceneEntry datum, std::int32_t index, std::fu
     _currentDatum = std::move(datum);
     _onlyUnlockWithAds = onlyUnlockWithAds;
     if (_currentDatum) gameObject().SetName("Song " + _currentDatum->songName);
+    SetFrames(index);
+    ShowProblemLook(false);
+    charts_ = _currentDatum ? OwnSongs::Charts(*_currentDatum) : std::array<bool, 3>{true, true, true};
+    // The difficulty the player got to, else normal, else whichever chart the song has.
+    std::int32_t first = GetLastDifficultRating(_currentDatum.get()).first;
+    if (!charts_[static_cast<std::size_t>(first)]) first = charts_[1] ? 1 : charts_[0] ? 0 : 2;
+    OnChangeDifficultly(first);
+    FillData();
+}
+
+void UISongItem::InitProblem(const std::string& folder, const std::string& reason, std::int32_t index) {
+    OnSelectSong = nullptr;
+    _currentDatum.reset();
+    gameObject().SetName("Folder " + folder);
+    SetFrames(index);
+    ShowProblemLook(true);
+    // A pooled card may still hold a song's picture.
+    if (engine::Image* avatar = _opponentAvatar.get()) avatar->SetColor(engine::Color::clear());
+    if (engine::Text* name = _songName.get()) name->SetText(engine::ToUpperAscii(folder));
+    if (engine::Text* text = _problemText.get()) text->SetText(reason);
+}
+
+void UISongItem::SetFrames(std::int32_t index) {
     const std::size_t position = index < 0 ? 0 : static_cast<std::size_t>(index);
     if (engine::Image* frame = bgImage.get(); frame && !frameSprites.empty())
         frame->SetSprite(frameSprites[position % frameSprites.size()]);
     if (engine::Image* frame = avatarOutsideImage.get(); frame && !avatarFrameSprites.empty())
         frame->SetSprite(avatarFrameSprites[position % avatarFrameSprites.size()]);
-    OnChangeDifficultly(GetLastDifficultRating(_currentDatum.get()).first);
-    FillData();
+}
+
+void UISongItem::ShowProblemLook(bool problem) {
+    Show(_problemText.get(), problem);
+    for (engine::Component* control : std::initializer_list<engine::Component*>{
+             _songDifficultyText.get(), _difficultStagesView.get(), buttonNextDifficulty.get(), buttonPreviousDifficulty.get()})
+        Show(control, !problem);
+    // The chips of a song follow its charts (OnChangeDifficultly).
+    if (problem)
+        for (auto& chip : difficultyButtons) Show(chip.get(), false);
+    if (!problem) return;
+    // What FillData would show for a song.
+    for (engine::Component* control : std::initializer_list<engine::Component*>{
+             _demoSongToggle.get(), _bestRatingView.get(), buttonPlay.get(), buttonUnlockWithCoin.get(),
+             buttonPlayWithAds.get(), tagImage.get()})
+        Show(control, false);
+    if (engine::GameObject* controls = panel_ButtonPlay.get()) controls->SetActive(false);
+}
+
+std::int32_t UISongItem::StepDifficulty(std::int32_t step) const {
+    for (std::int32_t d = _currDifficultIndex + step, tries = 0; tries < 3; d += step, ++tries) {
+        const std::int32_t wrapped = ((d % 3) + 3) % 3;
+        if (charts_[static_cast<std::size_t>(wrapped)]) return wrapped;
+    }
+    return _currDifficultIndex;
 }
 
 void UISongItem::OnChangeDifficultly(std::int32_t difficulty) {
@@ -84,9 +132,12 @@ void UISongItem::OnChangeDifficultly(std::int32_t difficulty) {
         UILocalizedText::Show(*text, _difficultTitles[d], engine::ToUpperAscii(_difficultTitles[d]));
         text->SetColor(difficultColors[d]);
     }
+    // Only the charts the song has are offered.
     for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
-        if (engine::Button* chip = difficultyButtons[i].get())
+        if (engine::Button* chip = difficultyButtons[i].get()) {
+            chip->gameObject().SetActive(charts_[i]);
             chip->SetInteractable(i != d);
+        }
     if (UIStageBarView* stages = _difficultStagesView.get()) stages->FillStateView(_currDifficultIndex);
     const std::int32_t best =
         _currentDatum && d < _currentDatum->bestRatings.size() ? _currentDatum->bestRatings[d] : 0;
@@ -137,9 +188,9 @@ void UISongItem::SetPicture(engine::Image* image, const std::string& name) const
     }
 }
 
-void UISongItem::Ins_SetNextDifficuly() { OnChangeDifficultly((_currDifficultIndex + 1) % 3); }
+void UISongItem::Ins_SetNextDifficuly() { OnChangeDifficultly(StepDifficulty(1)); }
 
-void UISongItem::Ins_SetPreviousDifficuly() { OnChangeDifficultly((_currDifficultIndex + 2) % 3); }
+void UISongItem::Ins_SetPreviousDifficuly() { OnChangeDifficultly(StepDifficulty(-1)); }
 
 void UISongItem::Ins_PlaySong() {
     // The difficulty shown, by its index: the label's text is in the player's language.
@@ -274,6 +325,7 @@ void UISongItem::RemapReferences(const engine::CloneMap& map) {
     for (auto& chip : difficultyButtons) map.Remap(chip);
     map.Remap(buttonNextDifficulty);
     map.Remap(buttonPreviousDifficulty);
+    map.Remap(_problemText);
 }
 
 }  // namespace game

@@ -67,6 +67,8 @@ public:
     std::array<engine::ObjectRef<engine::Button>, 3> difficultyButtons;
     engine::ObjectRef<engine::Button> buttonNextDifficulty;
     engine::ObjectRef<engine::Button> buttonPreviousDifficulty;
+    // Why a folder of the player's songs cannot be played, in place of the song's controls.
+    engine::ObjectRef<engine::Text> _problemText;
 
     UISongItem() = default;
     // A copy is an unbound card.
@@ -78,6 +80,8 @@ public:
 
     void Init(DataManager::SceneEntry datum, std::int32_t index, std::function<void(UISongItem&)> callback,
               bool onlyUnlockWithAds);
+    // A card for a folder of the player's songs that cannot be played: its name and why, nothing to press.
+    void InitProblem(const std::string& folder, const std::string& reason, std::int32_t index);
     void FillData(const std::any& obj = {});
     void OnChangeDifficultly(std::int32_t difficulty);
     void Ins_SetNextDifficuly();
@@ -101,6 +105,13 @@ private:
     void OnOtherDemo(const std::any& scene);
     void OnSongUnlocked(const std::any&);
     void SetPicture(engine::Image* image, const std::string& name) const;
+    void SetFrames(std::int32_t index);
+    // The song's controls, or the problem text in their place.
+    void ShowProblemLook(bool problem);
+    // The next difficulty `step` places on whose chart the song has, wrapping around.
+    std::int32_t StepDifficulty(std::int32_t step) const;
+
+    std::array<bool, 3> charts_{true, true, true};
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ inline void ForgetLoadedData() {
     DataManager::CharactersAsset.reset();
     DataManager::Girl_CharactersAsset.reset();
     DataManager::ScenesAsset.reset();
+    DataManager::OwnSongProblems.clear();
     DataManager::IsFirstTime = false;
     engine::UnreadableFile::TakeKept();
 }
