@@ -26,7 +26,7 @@ using engine::SpriteFactory;
 using namespace ui_kit;
 
 constexpr float kCardWidth = 1000.0f;
-constexpr float kCardHeight = 420.0f;
+constexpr float kCardHeight = 370.0f;
 constexpr float kCardMargin = 30.0f;
 constexpr float kAvatarSize = 300.0f;
 constexpr float kTabWidth = 300.0f;
