@@ -14,7 +14,7 @@ class Toggle;
 
 namespace game {
 
-struct SettingToggleSpec {
+struct SettingToggleOptions {
     // The object's name, which is also the preference the value is kept under.
     std::string name;
     std::string label;
@@ -25,6 +25,6 @@ struct SettingToggleSpec {
     engine::Vector2 size{260.0f, 80.0f};
 };
 
-engine::Toggle& SettingToggle(engine::GameObject& parent, const std::optional<engine::Sprite>& face, const SettingToggleSpec& spec);
+engine::Toggle& SettingToggle(engine::GameObject& parent, const std::optional<engine::Sprite>& face, const SettingToggleOptions& setting);
 
 }  // namespace game
