@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
     if (!mono) return 0;
     std::printf("mono BinaryFormatter, %d iterations, %ld bytes: save %.0f us, load %.0f us\n", kMonoIterations,
                 mono->bytes, mono->save, mono->load);
-    std::printf("ours / BinaryFormatter ratio: save %.2f, load %.2f, save and load %.2f\n", save / mono->save,
+    std::printf("ours / BinaryFormatter ratio: save %.4f, load %.4f, save and load %.4f\n", save / mono->save,
                 load / mono->load, (save + load) / (mono->save + mono->load));
+    std::printf("BinaryFormatter takes as long as ours times: save %.1f, load %.1f, save and load %.1f\n",
+                mono->save / save, mono->load / load, (mono->save + mono->load) / (save + load));
     return 0;
 }

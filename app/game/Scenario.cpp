@@ -53,6 +53,12 @@ std::optional<engine::TimeSpan> Shift(const std::string& word) {
     }
 }
 
+// A whole number of pixels.
+std::optional<float> Pixel(const std::string& word) {
+    if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return static_cast<float>(std::stoi(word));
+}
+
 // The words joined by single blanks.
 std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
     std::string text;
@@ -139,11 +145,23 @@ Scenario Scenario::Parse(const std::string& text, const std::string& label, cons
             if (count != 1 || (words[1] != "off" && words[1] != "on")) fail("focus takes off or on");
             step.kind = Kind::Focus;
             step.focused = words[1] == "on";
+        } else if (name == "pointer") {
+            const std::string act = count >= 1 ? words[1] : "";
+            step.kind = Kind::Pointer;
+            if (act == "up" && count == 1) {
+                step.pointer = PointerAct::Up;
+            } else {
+                const auto x = count == 3 ? Pixel(words[2]) : std::nullopt;
+                const auto y = count == 3 ? Pixel(words[3]) : std::nullopt;
+                if ((act != "down" && act != "move") || !x || !y) fail("pointer takes down X Y, move X Y or up");
+                step.pointer = act == "down" ? PointerAct::Down : PointerAct::Move;
+                step.point = {*x, *y};
+            }
         } else if (name == "dump") {
             if (count != 0) fail("dump takes nothing");
             step.kind = Kind::Dump;
         } else {
-            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump, date, focus)");
+            fail("unknown step \"" + name + "\" (wait, until, click, key, play, advert, shot, dump, date, focus, pointer)");
         }
         scenario.steps_.push_back(std::move(step));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/ReplayScript.h"
+#include "engine/core/Vector2.h"
 #include "engine/platform/TimeSpan.h"
 #include "sdk/ads/AdFill.h"
 
@@ -23,13 +24,15 @@ public:
 // One step a line; '#' starts a comment and blank lines are skipped:
 //   wait MS | until NAME [MS] | click TEXT [near TEXT2] | key NAME
 //   play autoplay | play idle | play script FILE | advert fill|nofill|fail | shot FILE | dump |
-//   date +N{m|h|d} | date -N{m|h|d} | focus off|on
-// A script FILE is read relative to the scenario's folder when it loads; a shot FILE is
+//   date +N{m|h|d} | date -N{m|h|d} | focus off|on | pointer down X Y | pointer move X Y | pointer up
+// Pointer points are pixels of the screen (and of a shot) from its top-left corner. A script
+// FILE is read relative to the scenario's folder when it loads; a shot FILE is
 // written where it says.
 class Scenario {
 public:
-    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump, Date, Focus };
+    enum class Kind { Wait, Until, Click, Key, Play, Advert, Shot, Dump, Date, Focus, Pointer };
     enum class PlayMode { Autoplay, Idle, Script };
+    enum class PointerAct { Down, Move, Up };
 
     static constexpr std::int64_t kDefaultUntilMs = 30000;
 
@@ -49,6 +52,9 @@ public:
         engine::TimeSpan shift;
         // focus: whether the window has it afterwards.
         bool focused = true;
+        // pointer: what the mouse button does, and where (not for up).
+        PointerAct pointer = PointerAct::Down;
+        engine::Vector2 point;
     };
 
     // `label` names the file in errors; `folder` is where script files are found.

@@ -17,6 +17,7 @@
 #include "app/game/UiQuery.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Delegate.h"
+#include "engine/input/Input.h"
 #include "engine/platform/WallClock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameStateManager.h"
@@ -88,6 +89,7 @@ struct ScenarioRunner::State {
     void Shot(const std::string& file);
     void MoveDate(engine::TimeSpan shift);
     void Focus(bool focused);
+    void Pointer(const Scenario::Step& step);
     void RequireRunning() {
         if (host.app().hasQuit()) throw StepFailure("the game has quit");
     }
@@ -160,6 +162,9 @@ void ScenarioRunner::State::Run(const Scenario::Step& step) {
             break;
         case Scenario::Kind::Focus:
             Focus(step.focused);
+            break;
+        case Scenario::Kind::Pointer:
+            Pointer(step);
             break;
         case Scenario::Kind::Dump:
             break;
@@ -237,6 +242,19 @@ void ScenarioRunner::State::MoveDate(engine::TimeSpan shift) {
 void ScenarioRunner::State::Focus(bool focused) {
     using engine::PlatformEventType;
     display->Handle({.type = focused ? PlatformEventType::FocusGained : PlatformEventType::FocusLost});
+    Frame();
+}
+
+// The mouse button, held from down to up, as a finger dragged over the screen would be; the input
+// reads points from the bottom-left corner.
+void ScenarioRunner::State::Pointer(const Scenario::Step& step) {
+    engine::InputSystem& input = display->input();
+    if (step.pointer == Scenario::PointerAct::Up) {
+        input.InjectPointer(engine::Input::mousePosition(), false);
+    } else {
+        const float height = static_cast<float>(input.screenSize().height);
+        input.InjectPointer({step.point.x, height - step.point.y}, true);
+    }
     Frame();
 }
 

@@ -118,8 +118,8 @@ const sdk::AdCard* UiQuery::AdvertInFront() {
 std::vector<UiQuery::ButtonView> UiQuery::Buttons() {
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return {};
-    for (engine::Canvas* canvas : engine::Object::FindObjectsOfType<engine::Canvas>())
-        if (canvas->isRootCanvas() && canvas->isActiveAndEnabled()) canvas->ForceUpdateLayout();
+    for (engine::Canvas* canvas : engine::Canvas::Enabled())
+        if (canvas->isRootCanvas()) canvas->ForceUpdateLayout();
     std::vector<ButtonView> views;
     const auto add = [&](engine::Selectable* button) {
         if (!button->IsInteractable() || engine::CanvasGroup::EffectOn(button->gameObject()).alpha <= 0.0f) return;

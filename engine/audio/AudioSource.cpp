@@ -143,8 +143,8 @@ bool AudioSource::GetSpectrumData(float* samples, int count, int channel, FFTWin
         return true;
     }
 
-    const auto& data = buffer->clip().data();
-    const std::int64_t frames = buffer->samples();
+    const std::span<const std::int16_t> data = buffer->data();
+    const std::int64_t frames = static_cast<std::int64_t>(data.size()) / buffer->channels();
     const auto channels = static_cast<std::int64_t>(buffer->channels());
     const std::int64_t size = 2 * static_cast<std::int64_t>(count);
     const std::int64_t first = voice_.offset() - size;
@@ -152,7 +152,7 @@ bool AudioSource::GetSpectrumData(float* samples, int count, int channel, FFTWin
     for (std::int64_t i = 0; i < size; ++i) {
         const std::int64_t frame = first + i;
         spectrumInput_[static_cast<std::size_t>(i)] =
-            frame < 0 || frame >= frames ? 0.0f : data[static_cast<std::size_t>(frame * channels + channel)] * gain();
+            frame < 0 || frame >= frames ? 0.0f : PcmToFloat(data[static_cast<std::size_t>(frame * channels + channel)]) * gain();
     }
     if (!analyzer_) analyzer_ = std::make_unique<SpectrumAnalyzer>();
     return analyzer_->Analyze(spectrumInput_, window, out);

@@ -21,7 +21,8 @@ enum class GradientDirection {
 
 // Every shape fills its texture's box, with edges anti-aliased over about one pixel; pixels
 // outside are transparent but keep the edge's colour, so scaled-up sprites get no dark fringe.
-// A size below 1 pixel throws std::invalid_argument.
+// A size below 1 pixel throws std::invalid_argument. The textures are deferred (see
+// Texture::Deferred): painted when first shown or read.
 class SpriteFactory {
 public:
     // radius is clamped to half the shorter side.

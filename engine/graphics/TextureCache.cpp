@@ -16,6 +16,8 @@ const TextureHandle& TextureCache::Get(const std::shared_ptr<const Texture>& tex
     if (!entry.handle || entry.texture.expired()) {
         entry.handle = backend_.CreateTexture(*texture);
         entry.texture = texture;
+        // The renderer has its own copy now; a picture painted in code can be painted again.
+        texture->ReleasePixels();
     }
     return *entry.handle;
 }

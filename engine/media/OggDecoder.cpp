@@ -4,10 +4,15 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <stdexcept>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/media/FileBytes.h"
@@ -120,9 +125,76 @@ StreamFormat CheckStream(OpenStream& stream, std::span<const std::uint8_t> bytes
     return format;
 }
 
-}  // namespace
+// Float samples through ov_read_float, 16-bit ones through ov_read, which rounds and clips them.
+template <class Sample>
+long ReadFrames(OggVorbis_File* vf, int channels, std::vector<Sample>& data) {
+    int section = 0;
+    if constexpr (std::is_same_v<Sample, float>) {
+        float** pcm = nullptr;
+        const long frames = ov_read_float(vf, &pcm, 4096, &section);
+        for (long f = 0; f < frames; ++f)
+            for (int c = 0; c < channels; ++c) data.push_back(pcm[c][f]);
+        return frames;
+    } else {
+        std::array<std::int16_t, 4096> block{};
+        const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
+        const long bytes = ov_read(vf, reinterpret_cast<char*>(block.data()), static_cast<int>(sizeof block), bigEndian,
+                                   2, 1, &section);
+        if (bytes <= 0) return bytes;
+        const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+        data.insert(data.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+        return static_cast<long>(count) / channels;
+    }
+}
 
-AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+// A song decodes in parts side by side, each part by a reader of its own seeked to the part's
+// first frame. vorbisfile seeks to the exact sample, so the parts join into what one pass gives.
+constexpr ogg_int64_t kFramesPerPart = 44100 * 15;
+constexpr unsigned kMaxParts = 4;
+
+// Frames [first, first + count) into `out`; false when the reader could not give exactly those.
+template <class Sample>
+bool DecodePart(std::span<const std::uint8_t> bytes, int channels, ogg_int64_t first, ogg_int64_t count, Sample* out) {
+    MemorySource source{bytes};
+    OpenStream stream(source);
+    if (stream.result() != 0 || ov_pcm_seek(stream.get(), first) != 0) return false;
+    std::vector<Sample> block;
+    for (ogg_int64_t done = 0; done < count;) {
+        block.clear();
+        const long frames = ReadFrames(stream.get(), channels, block);
+        if (frames == OV_HOLE) continue;
+        if (frames <= 0) return false;
+        const ogg_int64_t take = std::min<ogg_int64_t>(frames, count - done);
+        std::copy_n(block.begin(), take * channels, out + done * channels);
+        done += take;
+    }
+    return true;
+}
+
+template <class Sample>
+bool DecodeInParts(std::span<const std::uint8_t> bytes, OggVorbis_File* vf, int channels, ogg_int64_t total,
+                   std::vector<Sample>& data) {
+    const auto parts = static_cast<ogg_int64_t>(std::min({kMaxParts, std::max(1u, std::thread::hardware_concurrency()),
+                                                          static_cast<unsigned>(total / kFramesPerPart)}));
+    if (parts < 2 || ov_seekable(vf) == 0 || ov_streams(vf) != 1 || total * channels > kMaxReservedSamples) return false;
+    data.resize(static_cast<std::size_t>(total * channels));
+    const ogg_int64_t step = total / parts;
+    std::vector<std::future<bool>> others;
+    for (ogg_int64_t part = 1; part < parts; ++part) {
+        const ogg_int64_t first = part * step;
+        const ogg_int64_t count = part == parts - 1 ? total - first : step;
+        others.push_back(std::async(std::launch::async, [=, &data] {
+            return DecodePart(bytes, channels, first, count, data.data() + first * channels);
+        }));
+    }
+    bool whole = DecodePart(bytes, channels, 0, step, data.data());
+    for (auto& other : others) whole = other.get() && whole;
+    if (!whole) data.clear();
+    return whole;
+}
+
+template <class Sample>
+BasicAudioClip<Sample> DecodeAs(std::span<const std::uint8_t> bytes, std::string name) {
     const auto fail = [&](const std::string& why) { return DecodeFailure(name, why); };
     if (bytes.empty()) throw fail("no data");
 
@@ -131,22 +203,30 @@ AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string na
     const auto [channels, rate] = CheckStream(stream, bytes, name);
     OggVorbis_File* vf = stream.get();
 
-    std::vector<float> data;
+    std::vector<Sample> data;
     const ogg_int64_t total = ov_pcm_total(vf, -1);
+    if (total > 0 && DecodeInParts(bytes, vf, channels, total, data))
+        return BasicAudioClip<Sample>(std::move(name), channels, static_cast<int>(rate), std::move(data));
     if (total > 0 && total * channels <= kMaxReservedSamples) data.reserve(static_cast<std::size_t>(total * channels));
 
     for (;;) {
-        float** pcm = nullptr;
-        int section = 0;
-        const long frames = ov_read_float(vf, &pcm, 4096, &section);
+        const long frames = ReadFrames(vf, channels, data);
         if (frames == 0) break;
         // A hole is lost sync in the middle; the decoder picks up after it.
         if (frames == OV_HOLE) continue;
         if (frames < 0) throw fail("damaged audio data (error " + std::to_string(frames) + ")");
-        for (long f = 0; f < frames; ++f)
-            for (int c = 0; c < channels; ++c) data.push_back(pcm[c][f]);
     }
-    return AudioClip(std::move(name), channels, static_cast<int>(rate), std::move(data));
+    return BasicAudioClip<Sample>(std::move(name), channels, static_cast<int>(rate), std::move(data));
+}
+
+}  // namespace
+
+AudioClip OggDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    return DecodeAs<float>(bytes, std::move(name));
+}
+
+PcmClip OggDecoder::DecodePcm(std::span<const std::uint8_t> bytes, std::string name) {
+    return DecodeAs<std::int16_t>(bytes, std::move(name));
 }
 
 bool OggDecoder::EndsComplete(std::span<const std::uint8_t> bytes) {
@@ -178,6 +258,11 @@ bool OggDecoder::FileEndsComplete(const std::filesystem::path& file) {
 AudioClip OggDecoder::DecodeFile(const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "audio file");
     return Decode(bytes, file.stem().string());
+}
+
+PcmClip OggDecoder::DecodePcmFile(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "audio file");
+    return DecodePcm(bytes, file.stem().string());
 }
 
 void OggDecoder::ProbeFile(const std::filesystem::path& file) {

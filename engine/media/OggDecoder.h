@@ -18,6 +18,9 @@ public:
     static AudioClip Decode(std::span<const std::uint8_t> bytes, std::string name);
     // The clip is named after the file without its extension.
     static AudioClip DecodeFile(const std::filesystem::path& file);
+    // The same in 16 bits, as vorbisfile writes them: what the game plays.
+    static PcmClip DecodePcm(std::span<const std::uint8_t> bytes, std::string name);
+    static PcmClip DecodePcmFile(const std::filesystem::path& file);
     // Checks what Decode checks and that the first samples decode, without decoding the rest:
     // cheap enough to vet many files at start-up. Throws like Decode.
     static void ProbeFile(const std::filesystem::path& file);

@@ -29,6 +29,13 @@ private:
     png_image image_{};
 };
 
+void RequireSize(const png_image& info) {
+    constexpr auto limit = static_cast<png_uint_32>(PngCodec::kMaxDimension);
+    if (info.width > limit || info.height > limit)
+        throw std::runtime_error("Cannot load PNG: " + std::to_string(info.width) + "x" + std::to_string(info.height) +
+                                 " is larger than " + std::to_string(PngCodec::kMaxDimension) + " pixels a side");
+}
+
 }  // namespace
 
 Texture PngCodec::Load(std::span<const std::uint8_t> bytes) {
@@ -37,11 +44,7 @@ Texture PngCodec::Load(std::span<const std::uint8_t> bytes) {
     png_image* info = image.get();
     if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size()))
         throw std::runtime_error("Cannot load PNG: " + image.message());
-    constexpr auto limit = static_cast<png_uint_32>(kMaxDimension);
-    if (info->width > limit || info->height > limit)
-        throw std::runtime_error("Cannot load PNG: " + std::to_string(info->width) + "x" +
-                                 std::to_string(info->height) + " is larger than " + std::to_string(kMaxDimension) +
-                                 " pixels a side");
+    RequireSize(*info);
     info->format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(*info));
     if (!png_image_finish_read(info, nullptr, pixels.data(), 0, nullptr))
@@ -52,6 +55,27 @@ Texture PngCodec::Load(std::span<const std::uint8_t> bytes) {
 Texture PngCodec::LoadFile(const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "PNG file");
     return Load(bytes);
+}
+
+Texture PngCodec::LoadFileDeferred(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "PNG file");
+    if (bytes.empty()) throw std::runtime_error("Cannot load PNG: no data");
+    PngImage image;
+    png_image* info = image.get();
+    if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size()))
+        throw std::runtime_error("Cannot load PNG: " + image.message());
+    RequireSize(*info);
+    const auto width = static_cast<int>(info->width);
+    const auto height = static_cast<int>(info->height);
+    return Texture::Deferred(width, height, [file, width, height] {
+        try {
+            Texture loaded = LoadFile(file);
+            if (loaded.width() == width && loaded.height() == height) return std::move(loaded).TakePixels();
+        } catch (const std::runtime_error&) {
+            // Changed since its size was read: shown as nothing rather than stopping the frame.
+        }
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    });
 }
 
 std::vector<std::uint8_t> PngCodec::Encode(const Texture& texture) {

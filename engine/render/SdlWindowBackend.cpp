@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +17,10 @@ Vector2 MousePoint(int x, int y) { return {static_cast<float>(x), static_cast<fl
 }  // namespace
 
 SdlRenderBackend::Target SdlWindowBackend::OpenWindow(const std::string& title, PixelSize size) {
+    // A software renderer asked for (SDL_RENDER_DRIVER=software) needs no OpenGL to show its
+    // picture either; without this SDL would load a GL driver just for the window's surface.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string_view(driver) == "software")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start SDL video");
     // The window holds the video subsystem open; both go when the last owner lets go.
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

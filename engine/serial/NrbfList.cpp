@@ -10,8 +10,17 @@ namespace engine {
 
 namespace {
 
-// The type of the _items member for lists of the element type.
-NrbfType ItemsType(const NrbfType& element) {
+// _size as a count of entries within an _items array of that capacity; nothing when it does not fit.
+std::optional<std::size_t> EntryCount(std::optional<std::int32_t> size, std::size_t capacity) {
+    if (!size || *size < 0 || static_cast<std::size_t>(*size) > capacity) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(*size);
+}
+
+}  // namespace
+
+NrbfType NrbfList::ItemsType(const NrbfType& element) {
     switch (element.kind()) {
         case NrbfBinaryType::Class: return NrbfType::Class(element.className() + "[]", element.libraryName());
         case NrbfBinaryType::SystemClass: return NrbfType::SystemClass(element.className() + "[]");
@@ -20,8 +29,6 @@ NrbfType ItemsType(const NrbfType& element) {
         default: return NrbfType::ObjectArray();
     }
 }
-
-}  // namespace
 
 std::string NrbfList::TypeName(const NrbfType& element) {
     std::string argument;
@@ -71,28 +78,40 @@ NrbfValue NrbfList::Make(const NrbfType& element, std::vector<NrbfValue> items) 
     }
     auto list = std::make_shared<NrbfObject>(TypeName(element), "");
     const auto size = static_cast<std::int32_t>(count);
-    list->Add("_items", ItemsType(element), NrbfValue::Array(std::move(array)))
-        .Add("_size", NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size))
-        .Add("_version", NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size));
+    list->Add(std::string(kItems), ItemsType(element), NrbfValue::Array(std::move(array)))
+        .Add(std::string(kSize), NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size))
+        .Add(std::string(kVersion), NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size));
     return NrbfValue::Object(std::move(list));
 }
 
 std::optional<std::vector<NrbfValue>> NrbfList::Items(const NrbfValue& list) {
     const auto* object = list.AsObject();
-    if (!object) {
-        return std::nullopt;
-    }
-    const auto* items = object->Find("_items");
-    const auto* size = object->Find("_size");
-    if (!items || !size || !items->AsArray() || !size->AsInt32()) {
+    const auto* items = object ? object->Find(kItems) : nullptr;
+    const auto* size = object ? object->Find(kSize) : nullptr;
+    if (!items || !size || !items->AsArray()) {
         return std::nullopt;
     }
     const auto& elements = items->AsArray()->elements();
-    const auto count = *size->AsInt32();
-    if (count < 0 || static_cast<std::size_t>(count) > elements.size()) {
+    const auto count = EntryCount(size->AsInt32(), elements.size());
+    if (!count) {
         return std::nullopt;
     }
-    return std::vector<NrbfValue>(elements.begin(), elements.begin() + count);
+    return std::vector<NrbfValue>(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(*count));
+}
+
+std::optional<NrbfList::DocumentItems> NrbfList::Items(const NrbfDocument::Value& list) {
+    const auto object = list.AsObject();
+    const auto items = object ? object->Find(kItems) : std::nullopt;
+    const auto size = object ? object->Find(kSize) : std::nullopt;
+    const auto array = items ? object->member(*items).AsArray() : std::nullopt;
+    if (!array || !size) {
+        return std::nullopt;
+    }
+    const auto count = EntryCount(object->member(*size).AsInt32(), array->size());
+    if (!count) {
+        return std::nullopt;
+    }
+    return DocumentItems{*array, *count};
 }
 
 }  // namespace engine

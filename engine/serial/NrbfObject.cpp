@@ -11,7 +11,7 @@ NrbfObject::NrbfObject(std::string className, std::string libraryName)
 std::shared_ptr<NrbfObject> NrbfObject::Enum(std::string className, std::string libraryName, std::int32_t value) {
     auto object = std::make_shared<NrbfObject>(std::move(className), std::move(libraryName));
     object->SetValueType(true);
-    object->Add("value__", NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(value));
+    object->Add(std::string(kEnumValue), NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(value));
     return object;
 }
 

@@ -23,7 +23,9 @@ public:
     // An empty library name marks a system class (no library record of its own).
     NrbfObject(std::string className, std::string libraryName);
 
-    // A .NET enum value: a value type with the one member "value__".
+    // The one member of a .NET enum value.
+    static constexpr std::string_view kEnumValue = "value__";
+    // A .NET enum value: a value type with the one Int32 member kEnumValue.
     static std::shared_ptr<NrbfObject> Enum(std::string className, std::string libraryName, std::int32_t value);
 
     const std::string& className() const { return className_; }

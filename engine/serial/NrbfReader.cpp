@@ -1,13 +1,15 @@
-// MS-NRBF reader: one pass over the records with an explicit stack, references resolved at the end.
+// MS-NRBF reader: one pass over the records with an explicit stack into a flat document, references
+// resolved at the end; the object graph, when asked for, is built from the document.
 #include "engine/serial/NrbfReader.h"
 
-#include "engine/serial/NrbfArray.h"
 #include "engine/serial/NrbfObject.h"
 #include "engine/serial/NrbfRecordType.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -18,60 +20,184 @@ namespace engine {
 
 namespace {
 
-struct ClassInfo {
-    std::string name;
-    std::string library;
-    std::vector<std::string> memberNames;
-    std::vector<NrbfType> memberTypes;
-    // Bytes of text every object of this class copies out of the metadata.
-    std::size_t copyCost = 0;
+using Kind = NrbfValueKind;
+
+// What an id names: a string, object or array by its index in the document. Packed in one
+// word, as the tables of them are as long as the highest id; zeroed, it names nothing.
+class Named {
+public:
+    Named() = default;
+    Named(Kind kind, std::size_t index) : bits_(static_cast<std::uint64_t>(index) << 3 | static_cast<std::uint64_t>(kind)) {}
+
+    Kind kind() const { return static_cast<Kind>(bits_ & 7); }
+    std::size_t index() const { return static_cast<std::size_t>(bits_ >> 3); }
+
+private:
+    std::uint64_t bits_ = 0;
 };
 
-// An object or array with its place in the ownership graph, checked for cycles and depth
-// before any reference is resolved.
-struct Node {
-    std::int32_t id;
-    std::vector<std::size_t> children;
+// BinaryFormatter counts ids up from 1, and down from -1 for value types, so nearly every id
+// fits a table indexed by it; the few beyond the input's size, which no honest stream has, go
+// to a map.
+class IdTable {
+public:
+    explicit IdTable(std::size_t limit) : limit_(limit) {}
+
+    // False when the id is taken.
+    bool Insert(std::int32_t id, const Named& named) {
+        if (!IsDense(id)) {
+            return others_.emplace(id, named).second;
+        }
+        auto& table = id > 0 ? positive_ : negative_;
+        const auto index = Magnitude(id);
+        if (index >= table.size()) {
+            // Ahead of the ids to come, which mostly count up one by one.
+            table.resize(std::min(limit_ + 1, std::max(index + 1, 2 * table.size())));
+        }
+        if (table[index].kind() != Kind::Null) {
+            return false;
+        }
+        table[index] = named;
+        return true;
+    }
+
+    void Reserve(std::size_t ids) {
+        positive_.reserve(std::min(ids, limit_ + 1));
+        negative_.reserve(std::min(ids, limit_ + 1));
+    }
+
+    const Named* Find(std::int32_t id) const {
+        if (!IsDense(id)) {
+            const auto found = others_.find(id);
+            return found == others_.end() ? nullptr : &found->second;
+        }
+        const auto& table = id > 0 ? positive_ : negative_;
+        const auto index = Magnitude(id);
+        return index < table.size() && table[index].kind() != Kind::Null ? &table[index] : nullptr;
+    }
+
+private:
+    static std::size_t Magnitude(std::int32_t id) {
+        return static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : static_cast<std::int64_t>(id));
+    }
+    bool IsDense(std::int32_t id) const { return id != 0 && Magnitude(id) <= limit_; }
+
+    std::size_t limit_;
+    std::vector<Named> positive_;
+    std::vector<Named> negative_;
+    std::unordered_map<std::int32_t, Named> others_;
 };
 
-// The slots still to fill in the innermost open object or array.
+// The slots still to fill in the innermost open object or array. The types are the class's
+// member types, or the array's one element type; the document never moves either.
 struct Frame {
-    NrbfObject* object = nullptr;
-    NrbfArray* array = nullptr;
+    const NrbfType* types = nullptr;
+    bool array = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
     std::size_t node = 0;
     std::size_t next = 0;
 
-    std::size_t count() const { return object ? object->members().size() : array->elements().size(); }
-    NrbfValue& slot(std::size_t i) const { return object ? object->members()[i].value : array->elements()[i]; }
-    const NrbfType& type(std::size_t i) const { return object ? object->members()[i].type : array->elementType(); }
+    const NrbfType& type() const { return array ? *types : types[next]; }
 };
 
 struct Fixup {
-    NrbfValue* slot;
+    std::size_t slot;
     const NrbfType* type;
-    std::size_t owner;
+    std::size_t node;
     std::int32_t id;
+    // Found once the stream has been read.
+    Named target;
 };
 
-class Parser {
+std::string Name(NrbfRecordType record) { return std::to_string(static_cast<int>(record)); }
+
+}  // namespace
+
+class NrbfParser {
 public:
-    Parser(std::string_view in, const NrbfReadLimits& limits)
+    NrbfParser(std::string_view in, const NrbfReadLimits& limits)
         : in_(in),
           limits_(limits),
           slotBudget_(limits.slotAllowance + limits.slotsPerByte * in.size()),
-          copyBudget_(limits.copyAllowance + limits.copiedBytesPerByte * in.size()) {}
+          copyBudget_(limits.copyAllowance + limits.copiedBytesPerByte * in.size()),
+          classes_(in.size()),
+          ids_(in.size()) {}
 
-    NrbfReadResult Run();
+    NrbfParseResult Run();
+    static NrbfValue Graph(const NrbfDocument& document);
 
 private:
+    using Slot = NrbfDocument::Slot;
+
     bool Fail(std::string message);
-    bool Need(std::size_t bytes, const char* what);
-    bool Byte(std::uint8_t& value, const char* what);
+    bool Truncated(const char* what);
+    bool Need(std::size_t bytes, const char* what) {
+        if (in_.size() - pos_ >= bytes) [[likely]] {
+            return true;
+        }
+        return Truncated(what);
+    }
+    bool Byte(std::uint8_t& value, const char* what) {
+        if (!Need(1, what)) {
+            return false;
+        }
+        value = static_cast<std::uint8_t>(in_[pos_++]);
+        return true;
+    }
     template <typename T>
-    bool Little(T& value, const char* what);
+    bool Little(T& value, const char* what) {
+        if (!Need(sizeof(T), what)) {
+            return false;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, in_.data() + pos_, sizeof(T));
+        } else {
+            using Unsigned = std::make_unsigned_t<T>;
+            Unsigned bits = 0;
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                bits = static_cast<Unsigned>(bits | (static_cast<Unsigned>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i)));
+            }
+            value = static_cast<T>(bits);
+        }
+        pos_ += sizeof(T);
+        return true;
+    }
+    // Signed values land sign-extended, which is what the slot keeps.
+    template <typename T>
+    bool Bits(Slot& slot, const char* what) {
+        T value{};
+        if (!Little(value, what)) {
+            return false;
+        }
+        slot.bits = static_cast<std::uint64_t>(value);
+        return true;
+    }
     bool Count(std::int32_t& value, const char* what);
-    bool Text(std::string& value, const char* what);
-    bool Primitive(NrbfPrimitiveType type, NrbfValue& value);
+    bool Text(std::string_view& value, const char* what);
+    bool Primitive(NrbfPrimitiveType type, Slot& slot) {
+        slot = {Kind::Primitive, type, 0};
+        switch (type) {
+            case NrbfPrimitiveType::Boolean: return Bits<std::uint8_t>(slot, "a Boolean");
+            case NrbfPrimitiveType::Byte: return Bits<std::uint8_t>(slot, "a Byte");
+            case NrbfPrimitiveType::SByte: return Bits<std::int8_t>(slot, "an SByte");
+            case NrbfPrimitiveType::Int16: return Bits<std::int16_t>(slot, "an Int16");
+            case NrbfPrimitiveType::UInt16: return Bits<std::uint16_t>(slot, "a UInt16");
+            case NrbfPrimitiveType::Int32: return Bits<std::int32_t>(slot, "an Int32");
+            case NrbfPrimitiveType::UInt32: return Bits<std::uint32_t>(slot, "a UInt32");
+            case NrbfPrimitiveType::Int64: return Bits<std::int64_t>(slot, "an Int64");
+            case NrbfPrimitiveType::UInt64: return Bits<std::uint64_t>(slot, "a UInt64");
+            case NrbfPrimitiveType::TimeSpan: return Bits<std::int64_t>(slot, "a TimeSpan");
+            case NrbfPrimitiveType::DateTime: return Bits<std::int64_t>(slot, "a DateTime");
+            case NrbfPrimitiveType::Single: return Bits<std::uint32_t>(slot, "a Single");
+            case NrbfPrimitiveType::Double: return Bits<std::uint64_t>(slot, "a Double");
+            case NrbfPrimitiveType::Decimal: return Decimal(slot);
+            case NrbfPrimitiveType::Char: return Char(slot);
+        }
+        return Fail("unknown primitive type");
+    }
+    bool Decimal(Slot& slot);
+    bool Char(Slot& slot);
     bool PrimitiveType(NrbfPrimitiveType& type);
     bool TypeInfo(NrbfBinaryType kind, NrbfType& type);
     bool LibraryName(std::int32_t id, std::string& name);
@@ -85,12 +211,15 @@ private:
     bool ClassRecord(NrbfRecordType record, const Frame* parent);
     bool ArrayRecord(NrbfRecordType record, const Frame* parent);
     bool StringRecord(const Frame* parent);
-    bool Register(std::int32_t id, const NrbfValue& value, bool isNode, const Frame* parent);
-    bool Open(NrbfObject* object, NrbfArray* array);
+    bool Register(std::int32_t id, Kind kind, std::size_t index, const Frame* parent);
+    bool Open(const NrbfType* types, bool array, std::size_t first, std::size_t count);
     bool Claim(std::uint64_t slots);
     bool Copy(std::size_t bytes);
     bool Finish();
     bool CheckGraph();
+    void Reserve();
+    const NrbfType* Keep(NrbfType type);
+    const NrbfType* Plain(NrbfBinaryType kind, NrbfPrimitiveType primitive);
 
     std::string_view in_;
     std::size_t pos_ = 0;
@@ -100,55 +229,73 @@ private:
     std::string error_;
     std::int32_t rootId_ = 0;
 
-    std::unordered_map<std::int32_t, std::string> libraries_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
-    std::unordered_map<std::int32_t, NrbfValue> objects_;
-    std::unordered_map<std::int32_t, std::size_t> nodeOf_;
-    std::vector<Node> nodes_;
+    NrbfDocument document_;
+    // The document's one copy of each element type without names, by kind and primitive.
+    std::array<const NrbfType*, 8 * 17> plainTypes_{};
+    std::unordered_map<std::int32_t, std::string_view> libraries_;
+    // Class metadata ids to the document's classes, by index.
+    IdTable classes_;
+    IdTable ids_;
+    // Each node's object id, and the node of each object and array; the edges from a node to
+    // what it holds, inline ones first in stream order.
+    std::vector<std::int32_t> nodes_;
+    std::vector<std::size_t> objectNodes_;
+    std::vector<std::size_t> arrayNodes_;
+    std::vector<std::pair<std::size_t, std::size_t>> edges_;
     std::vector<Fixup> fixups_;
     std::vector<Frame> stack_;
 };
 
-std::string Name(NrbfRecordType record) { return std::to_string(static_cast<int>(record)); }
+// Room for what a stream of BinaryFormatter's shape holds (a slot for every 5 or so bytes, an
+// object or a string for every 40 or so), so that reading it grows nothing. Only what is filled
+// is touched, so a guess on the large side costs address space, not memory.
+const NrbfType* NrbfParser::Keep(NrbfType type) {
+    if (type.className().empty() && type.libraryName().empty()) {
+        return Plain(type.kind(), type.primitive());
+    }
+    return &document_.types_.emplace_back(std::move(type));
+}
 
-bool Parser::Fail(std::string message) {
+const NrbfType* NrbfParser::Plain(NrbfBinaryType kind, NrbfPrimitiveType primitive) {
+    auto& kept = plainTypes_[static_cast<std::size_t>(kind) * 17 + static_cast<std::size_t>(primitive)];
+    if (!kept) {
+        switch (kind) {
+            case NrbfBinaryType::Primitive: kept = &document_.types_.emplace_back(NrbfType::Primitive(primitive)); break;
+            case NrbfBinaryType::PrimitiveArray: kept = &document_.types_.emplace_back(NrbfType::PrimitiveArray(primitive)); break;
+            case NrbfBinaryType::String: kept = &document_.types_.emplace_back(NrbfType::String()); break;
+            case NrbfBinaryType::ObjectArray: kept = &document_.types_.emplace_back(NrbfType::ObjectArray()); break;
+            case NrbfBinaryType::StringArray: kept = &document_.types_.emplace_back(NrbfType::StringArray()); break;
+            default: kept = &document_.types_.emplace_back(NrbfType::Object()); break;
+        }
+    }
+    return kept;
+}
+
+void NrbfParser::Reserve() {
+    constexpr std::size_t kMostReserved = std::size_t{1} << 20;
+    const auto bytes = std::min(in_.size(), kMostReserved);
+    document_.slots_.reserve(bytes / 4);
+    ids_.Reserve(bytes / 8);
+    document_.objects_.reserve(bytes / 32);
+    document_.arrays_.reserve(bytes / 64);
+    document_.texts_.reserve(bytes / 32);
+    nodes_.reserve(bytes / 32);
+    objectNodes_.reserve(bytes / 32);
+    arrayNodes_.reserve(bytes / 64);
+    edges_.reserve(bytes / 32);
+    fixups_.reserve(bytes / 32);
+}
+
+bool NrbfParser::Fail(std::string message) {
     if (error_.empty()) {
         error_ = "byte " + std::to_string(pos_) + ": " + std::move(message);
     }
     return false;
 }
 
-bool Parser::Need(std::size_t bytes, const char* what) {
-    if (in_.size() - pos_ < bytes) {
-        return Fail(std::string("truncated in ") + what);
-    }
-    return true;
-}
+bool NrbfParser::Truncated(const char* what) { return Fail(std::string("truncated in ") + what); }
 
-bool Parser::Byte(std::uint8_t& value, const char* what) {
-    if (!Need(1, what)) {
-        return false;
-    }
-    value = static_cast<std::uint8_t>(in_[pos_++]);
-    return true;
-}
-
-template <typename T>
-bool Parser::Little(T& value, const char* what) {
-    if (!Need(sizeof(T), what)) {
-        return false;
-    }
-    using Unsigned = std::make_unsigned_t<T>;
-    Unsigned bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        bits = static_cast<Unsigned>(bits | (static_cast<Unsigned>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i)));
-    }
-    pos_ += sizeof(T);
-    value = static_cast<T>(bits);
-    return true;
-}
-
-bool Parser::Count(std::int32_t& value, const char* what) {
+bool NrbfParser::Count(std::int32_t& value, const char* what) {
     if (!Little(value, what)) {
         return false;
     }
@@ -158,7 +305,7 @@ bool Parser::Count(std::int32_t& value, const char* what) {
     return true;
 }
 
-bool Parser::Text(std::string& value, const char* what) {
+bool NrbfParser::Text(std::string_view& value, const char* what) {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         std::uint8_t part = 0;
@@ -176,12 +323,12 @@ bool Parser::Text(std::string& value, const char* what) {
     if (!Need(length, what)) {
         return false;
     }
-    value.assign(in_.substr(pos_, length));
+    value = in_.substr(pos_, length);
     pos_ += length;
     return true;
 }
 
-bool Parser::PrimitiveType(NrbfPrimitiveType& type) {
+bool NrbfParser::PrimitiveType(NrbfPrimitiveType& type) {
     std::uint8_t wire = 0;
     if (!Byte(wire, "a primitive type")) {
         return false;
@@ -194,126 +341,45 @@ bool Parser::PrimitiveType(NrbfPrimitiveType& type) {
     return true;
 }
 
-bool Parser::Primitive(NrbfPrimitiveType type, NrbfValue& value) {
-    switch (type) {
-        case NrbfPrimitiveType::Boolean: {
-            std::uint8_t v = 0;
-            if (!Byte(v, "a Boolean")) return false;
-            value = NrbfValue::Boolean(v != 0);
-            return true;
-        }
-        case NrbfPrimitiveType::Byte: {
-            std::uint8_t v = 0;
-            if (!Byte(v, "a Byte")) return false;
-            value = NrbfValue::Byte(v);
-            return true;
-        }
-        case NrbfPrimitiveType::SByte: {
-            std::int8_t v = 0;
-            if (!Little(v, "an SByte")) return false;
-            value = NrbfValue::SByte(v);
-            return true;
-        }
-        case NrbfPrimitiveType::Int16: {
-            std::int16_t v = 0;
-            if (!Little(v, "an Int16")) return false;
-            value = NrbfValue::Int16(v);
-            return true;
-        }
-        case NrbfPrimitiveType::UInt16: {
-            std::uint16_t v = 0;
-            if (!Little(v, "a UInt16")) return false;
-            value = NrbfValue::UInt16(v);
-            return true;
-        }
-        case NrbfPrimitiveType::Int32: {
-            std::int32_t v = 0;
-            if (!Little(v, "an Int32")) return false;
-            value = NrbfValue::Int32(v);
-            return true;
-        }
-        case NrbfPrimitiveType::UInt32: {
-            std::uint32_t v = 0;
-            if (!Little(v, "a UInt32")) return false;
-            value = NrbfValue::UInt32(v);
-            return true;
-        }
-        case NrbfPrimitiveType::Int64: {
-            std::int64_t v = 0;
-            if (!Little(v, "an Int64")) return false;
-            value = NrbfValue::Int64(v);
-            return true;
-        }
-        case NrbfPrimitiveType::UInt64: {
-            std::uint64_t v = 0;
-            if (!Little(v, "a UInt64")) return false;
-            value = NrbfValue::UInt64(v);
-            return true;
-        }
-        case NrbfPrimitiveType::TimeSpan: {
-            std::int64_t v = 0;
-            if (!Little(v, "a TimeSpan")) return false;
-            value = NrbfValue::TimeSpan(v);
-            return true;
-        }
-        case NrbfPrimitiveType::DateTime: {
-            std::int64_t v = 0;
-            if (!Little(v, "a DateTime")) return false;
-            value = NrbfValue::DateTime(v);
-            return true;
-        }
-        case NrbfPrimitiveType::Single: {
-            std::uint32_t v = 0;
-            if (!Little(v, "a Single")) return false;
-            value = NrbfValue::Single(std::bit_cast<float>(v));
-            return true;
-        }
-        case NrbfPrimitiveType::Double: {
-            std::uint64_t v = 0;
-            if (!Little(v, "a Double")) return false;
-            value = NrbfValue::Double(std::bit_cast<double>(v));
-            return true;
-        }
-        case NrbfPrimitiveType::Decimal: {
-            std::string text;
-            if (!Text(text, "a Decimal")) return false;
-            value = NrbfValue::Decimal(std::move(text));
-            return true;
-        }
-        case NrbfPrimitiveType::Char: {
-            // One UTF-16 unit as UTF-8: one to three bytes.
-            std::uint8_t lead = 0;
-            if (!Byte(lead, "a Char")) return false;
-            std::uint32_t unit = lead;
-            int more = 0;
-            if (lead >= 0xE0 && lead < 0xF0) {
-                unit = lead & 0x0Fu;
-                more = 2;
-            } else if (lead >= 0xC2 && lead < 0xE0) {
-                unit = lead & 0x1Fu;
-                more = 1;
-            } else if (lead >= 0x80) {
-                return Fail("bad UTF-8 in a Char");
-            }
-            for (int i = 0; i < more; ++i) {
-                std::uint8_t next = 0;
-                if (!Byte(next, "a Char")) return false;
-                if ((next & 0xC0) != 0x80) {
-                    return Fail("bad UTF-8 in a Char");
-                }
-                unit = (unit << 6) | (next & 0x3Fu);
-            }
-            if (more == 2 && unit < 0x800) {
-                return Fail("bad UTF-8 in a Char");
-            }
-            value = NrbfValue::Char(static_cast<char16_t>(unit));
-            return true;
-        }
-    }
-    return Fail("unknown primitive type");
+bool NrbfParser::Decimal(Slot& slot) {
+    std::string_view text;
+    if (!Text(text, "a Decimal")) return false;
+    slot.bits = document_.texts_.size();
+    document_.texts_.push_back(text);
+    return true;
 }
 
-bool Parser::LibraryName(std::int32_t id, std::string& name) {
+// One UTF-16 unit as UTF-8: one to three bytes.
+bool NrbfParser::Char(Slot& slot) {
+    std::uint8_t lead = 0;
+    if (!Byte(lead, "a Char")) return false;
+    std::uint32_t unit = lead;
+    int more = 0;
+    if (lead >= 0xE0 && lead < 0xF0) {
+        unit = lead & 0x0Fu;
+        more = 2;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        unit = lead & 0x1Fu;
+        more = 1;
+    } else if (lead >= 0x80) {
+        return Fail("bad UTF-8 in a Char");
+    }
+    for (int i = 0; i < more; ++i) {
+        std::uint8_t next = 0;
+        if (!Byte(next, "a Char")) return false;
+        if ((next & 0xC0) != 0x80) {
+            return Fail("bad UTF-8 in a Char");
+        }
+        unit = (unit << 6) | (next & 0x3Fu);
+    }
+    if (more == 2 && unit < 0x800) {
+        return Fail("bad UTF-8 in a Char");
+    }
+    slot.bits = static_cast<char16_t>(unit);
+    return true;
+}
+
+bool NrbfParser::LibraryName(std::int32_t id, std::string& name) {
     const auto found = libraries_.find(id);
     if (found == libraries_.end()) {
         return Fail("unknown library " + std::to_string(id));
@@ -322,9 +388,9 @@ bool Parser::LibraryName(std::int32_t id, std::string& name) {
     return Copy(name.size());
 }
 
-bool Parser::TypeInfo(NrbfBinaryType kind, NrbfType& type) {
+bool NrbfParser::TypeInfo(NrbfBinaryType kind, NrbfType& type) {
     NrbfPrimitiveType primitive{};
-    std::string name;
+    std::string_view name;
     std::string library;
     std::int32_t libraryId = 0;
     switch (kind) {
@@ -335,13 +401,13 @@ bool Parser::TypeInfo(NrbfBinaryType kind, NrbfType& type) {
             return true;
         case NrbfBinaryType::SystemClass:
             if (!Text(name, "a class name")) return false;
-            type = NrbfType::SystemClass(std::move(name));
+            type = NrbfType::SystemClass(std::string(name));
             return true;
         case NrbfBinaryType::Class:
             if (!Text(name, "a class name") || !Little(libraryId, "a library id") || !LibraryName(libraryId, library)) {
                 return false;
             }
-            type = NrbfType::Class(std::move(name), std::move(library));
+            type = NrbfType::Class(std::string(name), std::move(library));
             return true;
         case NrbfBinaryType::String: type = NrbfType::String(); return true;
         case NrbfBinaryType::Object: type = NrbfType::Object(); return true;
@@ -351,7 +417,7 @@ bool Parser::TypeInfo(NrbfBinaryType kind, NrbfType& type) {
     return Fail("unknown member type");
 }
 
-bool Parser::Header() {
+bool NrbfParser::Header() {
     std::uint8_t record = 0;
     if (!Byte(record, "the stream header")) {
         return false;
@@ -372,19 +438,19 @@ bool Parser::Header() {
     return true;
 }
 
-bool Parser::Library() {
+bool NrbfParser::Library() {
     std::int32_t id = 0;
-    std::string name;
+    std::string_view name;
     if (!Little(id, "a library record") || !Text(name, "a library name")) {
         return false;
     }
-    if (!libraries_.emplace(id, std::move(name)).second) {
+    if (!libraries_.emplace(id, name).second) {
         return Fail("library " + std::to_string(id) + " defined twice");
     }
     return true;
 }
 
-bool Parser::Claim(std::uint64_t slots) {
+bool NrbfParser::Claim(std::uint64_t slots) {
     if (slots > slotBudget_) {
         return Fail("arrays claim more slots than the input can hold");
     }
@@ -392,7 +458,9 @@ bool Parser::Claim(std::uint64_t slots) {
     return true;
 }
 
-bool Parser::Copy(std::size_t bytes) {
+// The document copies nothing, but a graph built from it copies each class's names into every
+// object: that is what the budget bounds, so that both readings refuse the same streams.
+bool NrbfParser::Copy(std::size_t bytes) {
     if (bytes > copyBudget_) {
         return Fail("records repeat more class and library names than the input can justify");
     }
@@ -400,85 +468,91 @@ bool Parser::Copy(std::size_t bytes) {
     return true;
 }
 
-bool Parser::Register(std::int32_t id, const NrbfValue& value, bool isNode, const Frame* parent) {
-    if (!objects_.emplace(id, value).second) {
+bool NrbfParser::Register(std::int32_t id, Kind kind, std::size_t index, const Frame* parent) {
+    if (!ids_.Insert(id, {kind, index})) {
         return Fail("object id " + std::to_string(id) + " defined twice");
     }
-    if (isNode) {
-        nodeOf_.emplace(id, nodes_.size());
+    if (kind != Kind::String) {
         if (parent) {
-            nodes_[parent->node].children.push_back(nodes_.size());
+            edges_.emplace_back(parent->node, nodes_.size());
         }
-        nodes_.push_back({id, {}});
+        (kind == Kind::Object ? objectNodes_ : arrayNodes_).push_back(nodes_.size());
+        nodes_.push_back(id);
     }
     if (parent) {
-        const auto& type = parent->type(parent->next);
-        if (!type.Admits(value)) {
+        const auto& type = parent->type();
+        if (!type.Admits(kind, NrbfPrimitiveType::Boolean)) {
             return Fail("a slot of type " + type.Describe() + " holds something else");
         }
-        parent->slot(parent->next) = value;
+        document_.slots_[parent->first + parent->next] = {kind, NrbfPrimitiveType::Boolean, index};
     }
     return true;
 }
 
-bool Parser::Open(NrbfObject* object, NrbfArray* array) {
-    Frame frame{object, array, nodes_.size() - 1, 0};
-    if (frame.count() == 0) {
+bool NrbfParser::Open(const NrbfType* types, bool array, std::size_t first, std::size_t count) {
+    if (count == 0) {
         return true;
     }
     if (stack_.size() >= static_cast<std::size_t>(limits_.maxDepth)) {
         return Fail("records nest deeper than " + std::to_string(limits_.maxDepth));
     }
-    stack_.push_back(frame);
+    stack_.push_back({types, array, first, count, nodes_.size() - 1, 0});
     return true;
 }
 
-bool Parser::StringRecord(const Frame* parent) {
+bool NrbfParser::StringRecord(const Frame* parent) {
     std::int32_t id = 0;
-    std::string text;
+    std::string_view text;
     if (!Little(id, "a string record") || !Text(text, "a string")) {
         return false;
     }
-    return Register(id, NrbfValue::String(std::move(text)), false, parent);
+    document_.texts_.push_back(text);
+    return Register(id, Kind::String, document_.texts_.size() - 1, parent);
 }
 
-bool Parser::ClassRecord(NrbfRecordType record, const Frame* parent) {
+bool NrbfParser::ClassRecord(NrbfRecordType record, const Frame* parent) {
     std::int32_t id = 0;
     if (!Little(id, "a class record")) {
         return false;
     }
-    std::shared_ptr<const ClassInfo> info;
+    std::size_t classIndex = 0;
     if (record == NrbfRecordType::ClassWithId) {
         std::int32_t metadataId = 0;
         if (!Little(metadataId, "a class record")) {
             return false;
         }
-        const auto found = classes_.find(metadataId);
-        if (found == classes_.end()) {
+        const auto* found = classes_.Find(metadataId);
+        if (!found) {
             return Fail("class record refers to unknown class metadata " + std::to_string(metadataId));
         }
-        info = found->second;
+        classIndex = found->index();
     } else {
-        auto read = std::make_shared<ClassInfo>();
+        NrbfDocument::ClassRecord read;
+        std::string_view text;
         std::int32_t count = 0;
-        if (!Text(read->name, "a class name") || !Count(count, "member count")) {
+        if (!Text(text, "a class name")) {
+            return false;
+        }
+        read.name = text;
+        if (!Count(count, "member count")) {
             return false;
         }
         // Every member needs at least a one-byte name: no point reserving more than remains.
         if (static_cast<std::size_t>(count) > in_.size() - pos_) {
-            return Fail("class " + read->name + " claims more members than the input holds");
+            return Fail("class " + read.name + " claims more members than the input holds");
         }
-        read->memberNames.resize(static_cast<std::size_t>(count));
-        for (auto& name : read->memberNames) {
-            if (!Text(name, "a member name")) {
+        read.memberNames.resize(static_cast<std::size_t>(count));
+        for (auto& name : read.memberNames) {
+            if (!Text(text, "a member name")) {
                 return false;
             }
+            name = text;
         }
         const bool typed = record == NrbfRecordType::ClassWithMembersAndTypes ||
                            record == NrbfRecordType::SystemClassWithMembersAndTypes;
-        read->memberTypes.assign(read->memberNames.size(), NrbfType::Object());
+        read.memberTypes.assign(read.memberNames.size(), NrbfType::Object());
         if (typed) {
-            std::vector<NrbfBinaryType> kinds(read->memberNames.size());
+            std::vector<NrbfBinaryType> kinds(read.memberNames.size());
             for (auto& kind : kinds) {
                 std::uint8_t wire = 0;
                 if (!Byte(wire, "member types")) {
@@ -491,54 +565,53 @@ bool Parser::ClassRecord(NrbfRecordType record, const Frame* parent) {
                 kind = *known;
             }
             for (std::size_t i = 0; i < kinds.size(); ++i) {
-                if (!TypeInfo(kinds[i], read->memberTypes[i])) {
+                if (!TypeInfo(kinds[i], read.memberTypes[i])) {
                     return false;
                 }
             }
         }
         if (record == NrbfRecordType::ClassWithMembersAndTypes || record == NrbfRecordType::ClassWithMembers) {
             std::int32_t libraryId = 0;
-            if (!Little(libraryId, "a class record") || !LibraryName(libraryId, read->library)) {
+            if (!Little(libraryId, "a class record") || !LibraryName(libraryId, read.library)) {
                 return false;
             }
         }
-        read->copyCost = read->name.size() + read->library.size();
-        for (std::size_t i = 0; i < read->memberNames.size(); ++i) {
-            read->copyCost += read->memberNames[i].size() + read->memberTypes[i].className().size() +
-                              read->memberTypes[i].libraryName().size();
+        read.copyCost = read.name.size() + read.library.size();
+        for (std::size_t i = 0; i < read.memberNames.size(); ++i) {
+            read.copyCost += read.memberNames[i].size() + read.memberTypes[i].className().size() +
+                             read.memberTypes[i].libraryName().size();
         }
-        if (!classes_.emplace(id, read).second) {
+        classIndex = document_.classes_.size();
+        if (!classes_.Insert(id, {Kind::Object, classIndex})) {
             return Fail("class metadata " + std::to_string(id) + " defined twice");
         }
-        info = std::move(read);
+        document_.classes_.push_back(std::move(read));
     }
+    const auto& info = document_.classes_[classIndex];
+    const auto count = info.memberNames.size();
     // Each member value takes at least one byte, which bounds what a repeated record allocates.
-    if (info->memberNames.size() > in_.size() - pos_) {
-        return Fail("class " + info->name + " has more members than the input holds");
+    if (count > in_.size() - pos_) {
+        return Fail("class " + info.name + " has more members than the input holds");
     }
-    if (!Copy(info->copyCost)) {
+    if (!Copy(info.copyCost)) {
         return false;
     }
-    auto object = std::make_shared<NrbfObject>(info->name, info->library);
-    object->SetValueType(id < 0);
-    object->members().reserve(info->memberNames.size());
-    for (std::size_t i = 0; i < info->memberNames.size(); ++i) {
-        object->Add(info->memberNames[i], info->memberTypes[i], NrbfValue::Null());
-    }
-    auto* raw = object.get();
-    return Register(id, NrbfValue::Object(std::move(object)), true, parent) && Open(raw, nullptr);
+    const auto first = document_.slots_.size();
+    document_.slots_.resize(first + count);
+    const auto index = document_.objects_.size();
+    document_.objects_.push_back({classIndex, first, id < 0});
+    return Register(id, Kind::Object, index, parent) && Open(info.memberTypes.data(), false, first, count);
 }
 
-bool Parser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
+bool NrbfParser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
     std::int32_t id = 0;
     if (!Little(id, "an array record")) {
         return false;
     }
-    auto shape = NrbfArrayShape::Single;
+    NrbfDocument::ArrayRecord array;
     std::vector<std::int32_t> lengths;
     std::vector<std::int32_t> lowerBounds;
     std::uint64_t count = 0;
-    NrbfType element = NrbfType::Object();
     if (record == NrbfRecordType::BinaryArray) {
         std::uint8_t wireShape = 0;
         std::int32_t rank = 0;
@@ -548,8 +621,8 @@ bool Parser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
         if (wireShape > static_cast<std::uint8_t>(NrbfArrayShape::RectangularOffset)) {
             return Fail("unknown array shape " + std::to_string(wireShape));
         }
-        shape = static_cast<NrbfArrayShape>(wireShape);
-        const bool bounded = NrbfArray::HasLowerBounds(shape);
+        array.shape = static_cast<NrbfArrayShape>(wireShape);
+        const bool bounded = NrbfArray::HasLowerBounds(array.shape);
         if (rank == 0 || static_cast<std::uint64_t>(rank) * (bounded ? 8 : 4) > in_.size() - pos_) {
             return Fail("bad array rank " + std::to_string(rank));
         }
@@ -580,9 +653,11 @@ bool Parser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
         if (!kind) {
             return Fail("unknown element type " + std::to_string(wireKind));
         }
+        NrbfType element = NrbfType::Object();
         if (!TypeInfo(*kind, element)) {
             return false;
         }
+        array.element = Keep(std::move(element));
         if (rank == 1) {
             lengths.clear();
         }
@@ -597,11 +672,13 @@ bool Parser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
             if (!PrimitiveType(primitive)) {
                 return false;
             }
-            element = NrbfType::Primitive(primitive);
-        } else if (record == NrbfRecordType::ArraySingleString) {
-            element = NrbfType::String();
+            array.element = Plain(NrbfBinaryType::Primitive, primitive);
+        } else {
+            array.element = Plain(record == NrbfRecordType::ArraySingleString ? NrbfBinaryType::String : NrbfBinaryType::Object,
+                                  NrbfPrimitiveType::Boolean);
         }
     }
+    const auto& element = *array.element;
     const bool primitive = element.kind() == NrbfBinaryType::Primitive;
     if (primitive) {
         if (count > (in_.size() - pos_) / NrbfType::MinimumSize(element.primitive())) {
@@ -610,24 +687,31 @@ bool Parser::ArrayRecord(NrbfRecordType record, const Frame* parent) {
     } else if (!Claim(count)) {
         return false;
     }
-    auto array = std::make_shared<NrbfArray>(element);
-    array->SetShape(shape, std::move(lengths), std::move(lowerBounds));
-    array->elements().resize(static_cast<std::size_t>(count));
+    auto& dimensions = document_.dimensions_;
+    array.firstDimension = dimensions.size();
+    array.lengthCount = lengths.size();
+    array.boundCount = lowerBounds.size();
+    dimensions.insert(dimensions.end(), lengths.begin(), lengths.end());
+    dimensions.insert(dimensions.end(), lowerBounds.begin(), lowerBounds.end());
+    array.firstSlot = document_.slots_.size();
+    array.count = static_cast<std::size_t>(count);
+    document_.slots_.resize(array.firstSlot + array.count);
     if (primitive) {
-        for (auto& value : array->elements()) {
-            if (!Primitive(element.primitive(), value)) {
+        for (std::size_t i = 0; i < array.count; ++i) {
+            if (!Primitive(array.element->primitive(), document_.slots_[array.firstSlot + i])) {
                 return false;
             }
         }
     }
-    auto* raw = array.get();
-    if (!Register(id, NrbfValue::Array(std::move(array)), true, parent)) {
+    const auto index = document_.arrays_.size();
+    document_.arrays_.push_back(array);
+    if (!Register(id, Kind::Array, index, parent)) {
         return false;
     }
-    return primitive || Open(nullptr, raw);
+    return primitive || Open(array.element, true, array.firstSlot, array.count);
 }
 
-bool Parser::Create(NrbfRecordType record, const Frame* parent) {
+bool NrbfParser::Create(NrbfRecordType record, const Frame* parent) {
     switch (record) {
         case NrbfRecordType::BinaryObjectString:
             return StringRecord(parent);
@@ -650,21 +734,29 @@ bool Parser::Create(NrbfRecordType record, const Frame* parent) {
     }
 }
 
-bool Parser::TopLevel(NrbfRecordType record) {
+bool NrbfParser::TopLevel(NrbfRecordType record) {
     if (record == NrbfRecordType::BinaryLibrary) {
         return Library();
     }
     return Create(record, nullptr);
 }
 
-bool Parser::FillSlot() {
-    // Copied: opening a child below may grow the stack and move the frame.
-    const Frame frame = stack_.back();
-    const auto& type = frame.type(frame.next);
-    if (type.kind() == NrbfBinaryType::Primitive) {
-        ++stack_.back().next;
-        return Primitive(type.primitive(), frame.slot(frame.next));
+bool NrbfParser::FillSlot() {
+    auto& top = stack_.back();
+    // Primitive members have no record of their own: a run of them is read at once.
+    while (top.type().kind() == NrbfBinaryType::Primitive) {
+        const auto primitive = top.type().primitive();
+        if (!Primitive(primitive, document_.slots_[top.first + top.next])) {
+            return false;
+        }
+        if (++top.next == top.count) {
+            return true;
+        }
     }
+    const auto& type = top.type();
+    // Copied: opening a child below may grow the stack and move the frame.
+    const Frame frame = top;
+    const auto slot = frame.first + frame.next;
     std::uint8_t wire = 0;
     if (!Byte(wire, "a member value")) {
         return false;
@@ -690,7 +782,7 @@ bool Parser::FillSlot() {
             if (!frame.array) {
                 return Fail("a null run among class members");
             }
-            if (nulls == 0 || static_cast<std::size_t>(nulls) > frame.count() - frame.next) {
+            if (nulls == 0 || static_cast<std::size_t>(nulls) > frame.count - frame.next) {
                 return Fail("a null run of " + std::to_string(nulls) + " does not fit its array");
             }
             stack_.back().next += static_cast<std::size_t>(nulls);
@@ -699,20 +791,20 @@ bool Parser::FillSlot() {
         case NrbfRecordType::MemberReference: {
             std::int32_t id = 0;
             if (!Little(id, "a reference")) return false;
-            fixups_.push_back({&frame.slot(frame.next), &type, frame.node, id});
+            fixups_.push_back({slot, &type, frame.node, id, {}});
             ++stack_.back().next;
             return true;
         }
         case NrbfRecordType::MemberPrimitiveTyped: {
             NrbfPrimitiveType primitive{};
-            NrbfValue value;
+            Slot value{};
             if (!PrimitiveType(primitive) || !Primitive(primitive, value)) {
                 return false;
             }
-            if (!type.Admits(value)) {
+            if (!type.Admits(Kind::Primitive, primitive)) {
                 return Fail("a slot of type " + type.Describe() + " holds a " + NrbfType::Primitive(primitive).Describe());
             }
-            frame.slot(frame.next) = std::move(value);
+            document_.slots_[slot] = value;
             ++stack_.back().next;
             return true;
         }
@@ -723,33 +815,61 @@ bool Parser::FillSlot() {
     }
 }
 
-bool Parser::CheckGraph() {
+bool NrbfParser::CheckGraph() {
     for (const auto& fixup : fixups_) {
-        const auto node = nodeOf_.find(fixup.id);
-        if (node != nodeOf_.end()) {
-            nodes_[fixup.owner].children.push_back(node->second);
+        const auto& target = fixup.target;
+        if (target.kind() != Kind::String) {
+            edges_.emplace_back(fixup.node, (target.kind() == Kind::Object ? objectNodes_ : arrayNodes_)[target.index()]);
         }
+    }
+    // Each node's children in one array, in the order their edges were found.
+    const auto count = nodes_.size();
+    std::vector<std::size_t> begin(count + 1, 0);
+    for (const auto& edge : edges_) {
+        ++begin[edge.first + 1];
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        begin[i + 1] += begin[i];
+    }
+    std::vector<std::size_t> children(edges_.size());
+    std::vector<std::size_t> fill(begin.begin(), begin.end() - 1);
+    bool forward = true;
+    for (const auto& edge : edges_) {
+        children[fill[edge.first]++] = edge.second;
+        forward = forward && edge.second > edge.first;
+    }
+    std::vector<int> height(count, 1);
+    // BinaryFormatter writes every object before what it holds, so all edges lead to later
+    // nodes: there is no cycle, and heights come from one pass backwards.
+    if (forward) {
+        for (std::size_t node = count; node-- > 0;) {
+            for (auto child = begin[node]; child < begin[node + 1]; ++child) {
+                height[node] = std::max(height[node], height[children[child]] + 1);
+            }
+            if (height[node] > limits_.maxDepth) {
+                return Fail("objects nest deeper than " + std::to_string(limits_.maxDepth));
+            }
+        }
+        return true;
     }
     // Heights by depth-first search without recursion; a path longer than the limit or a
     // node met again on the current path ends it at once, so the stack stays small.
     enum : std::uint8_t { Unseen, OnPath, Done };
-    std::vector<std::uint8_t> state(nodes_.size(), Unseen);
-    std::vector<int> height(nodes_.size(), 1);
+    std::vector<std::uint8_t> state(count, Unseen);
     struct Step {
         std::size_t node;
         std::size_t child;
     };
     std::vector<Step> path;
-    for (std::size_t start = 0; start < nodes_.size(); ++start) {
+    for (std::size_t start = 0; start < count; ++start) {
         if (state[start] != Unseen) {
             continue;
         }
-        path.push_back({start, 0});
+        path.push_back({start, begin[start]});
         state[start] = OnPath;
         while (!path.empty()) {
             auto& step = path.back();
-            const auto& children = nodes_[step.node].children;
-            if (step.child == children.size()) {
+            if (step.child == begin[step.node + 1]) {
                 state[step.node] = Done;
                 const auto finished = step.node;
                 path.pop_back();
@@ -764,7 +884,7 @@ bool Parser::CheckGraph() {
             }
             const auto child = children[step.child++];
             if (state[child] == OnPath) {
-                return Fail("the object graph has a cycle through object " + std::to_string(nodes_[child].id));
+                return Fail("the object graph has a cycle through object " + std::to_string(nodes_[child]));
             }
             if (state[child] == Done) {
                 height[step.node] = std::max(height[step.node], height[child] + 1);
@@ -777,42 +897,47 @@ bool Parser::CheckGraph() {
                 return Fail("objects nest deeper than " + std::to_string(limits_.maxDepth));
             }
             state[child] = OnPath;
-            path.push_back({child, 0});
+            path.push_back({child, begin[child]});
         }
     }
     return true;
 }
 
-bool Parser::Finish() {
-    for (const auto& fixup : fixups_) {
-        if (!objects_.contains(fixup.id)) {
+bool NrbfParser::Finish() {
+    for (auto& fixup : fixups_) {
+        const auto* target = ids_.Find(fixup.id);
+        if (!target) {
             return Fail("reference to undefined object " + std::to_string(fixup.id));
         }
+        fixup.target = *target;
     }
-    if (!objects_.contains(rootId_)) {
+    const auto* root = ids_.Find(rootId_);
+    if (!root) {
         return Fail("the root object " + std::to_string(rootId_) + " is not in the stream");
     }
     if (!CheckGraph()) {
         return false;
     }
     for (const auto& fixup : fixups_) {
-        const auto& target = objects_.at(fixup.id);
-        if (!fixup.type->Admits(target)) {
+        const auto& target = fixup.target;
+        if (!fixup.type->Admits(target.kind(), NrbfPrimitiveType::Boolean)) {
             return Fail("a slot of type " + fixup.type->Describe() + " refers to object " + std::to_string(fixup.id) +
                         " of another kind");
         }
-        *fixup.slot = target;
+        document_.slots_[fixup.slot] = {target.kind(), NrbfPrimitiveType::Boolean, target.index()};
     }
+    document_.root_ = {root->kind(), NrbfPrimitiveType::Boolean, root->index()};
     return true;
 }
 
-NrbfReadResult Parser::Run() {
+NrbfParseResult NrbfParser::Run() {
+    Reserve();
     if (!Header()) {
         return {{}, 0, error_};
     }
     while (true) {
         if (!stack_.empty()) {
-            if (stack_.back().next == stack_.back().count()) {
+            if (stack_.back().next == stack_.back().count) {
                 stack_.pop_back();
                 continue;
             }
@@ -836,13 +961,99 @@ NrbfReadResult Parser::Run() {
     if (!Finish()) {
         return {{}, 0, error_};
     }
-    return {objects_.at(rootId_), length, {}};
+    return {std::move(document_), length, {}};
+}
+
+namespace {
+
+NrbfValue PrimitiveValue(NrbfPrimitiveType type, std::uint64_t bits, const std::vector<std::string_view>& texts) {
+    const auto signedBits = static_cast<std::int64_t>(bits);
+    switch (type) {
+        case NrbfPrimitiveType::Boolean: return NrbfValue::Boolean(bits != 0);
+        case NrbfPrimitiveType::Byte: return NrbfValue::Byte(static_cast<std::uint8_t>(bits));
+        case NrbfPrimitiveType::SByte: return NrbfValue::SByte(static_cast<std::int8_t>(signedBits));
+        case NrbfPrimitiveType::Int16: return NrbfValue::Int16(static_cast<std::int16_t>(signedBits));
+        case NrbfPrimitiveType::UInt16: return NrbfValue::UInt16(static_cast<std::uint16_t>(bits));
+        case NrbfPrimitiveType::Int32: return NrbfValue::Int32(static_cast<std::int32_t>(signedBits));
+        case NrbfPrimitiveType::UInt32: return NrbfValue::UInt32(static_cast<std::uint32_t>(bits));
+        case NrbfPrimitiveType::Int64: return NrbfValue::Int64(signedBits);
+        case NrbfPrimitiveType::UInt64: return NrbfValue::UInt64(bits);
+        case NrbfPrimitiveType::TimeSpan: return NrbfValue::TimeSpan(signedBits);
+        case NrbfPrimitiveType::DateTime: return NrbfValue::DateTime(signedBits);
+        case NrbfPrimitiveType::Single: return NrbfValue::Single(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        case NrbfPrimitiveType::Double: return NrbfValue::Double(std::bit_cast<double>(bits));
+        case NrbfPrimitiveType::Decimal: return NrbfValue::Decimal(std::string(texts[bits]));
+        case NrbfPrimitiveType::Char: return NrbfValue::Char(static_cast<char16_t>(bits));
+    }
+    return {};
 }
 
 }  // namespace
 
+NrbfValue NrbfParser::Graph(const NrbfDocument& document) {
+    std::vector<std::shared_ptr<const std::string>> strings(document.texts_.size());
+    std::vector<std::shared_ptr<NrbfObject>> objects;
+    objects.reserve(document.objects_.size());
+    for (const auto& record : document.objects_) {
+        const auto& info = document.classes_[record.classIndex];
+        auto object = std::make_shared<NrbfObject>(info.name, info.library);
+        object->SetValueType(record.valueType);
+        object->members().reserve(info.memberNames.size());
+        objects.push_back(std::move(object));
+    }
+    std::vector<std::shared_ptr<NrbfArray>> arrays;
+    arrays.reserve(document.arrays_.size());
+    for (const auto& record : document.arrays_) {
+        auto array = std::make_shared<NrbfArray>(*record.element);
+        const auto lengths = document.dimensions_.begin() + static_cast<std::ptrdiff_t>(record.firstDimension);
+        const auto bounds = lengths + static_cast<std::ptrdiff_t>(record.lengthCount);
+        array->SetShape(record.shape, std::vector<std::int32_t>(lengths, bounds),
+                        std::vector<std::int32_t>(bounds, bounds + static_cast<std::ptrdiff_t>(record.boundCount)));
+        array->elements().reserve(record.count);
+        arrays.push_back(std::move(array));
+    }
+    const auto value = [&](const Slot& slot) -> NrbfValue {
+        switch (slot.kind) {
+            case Kind::Null: return {};
+            case Kind::Primitive: return PrimitiveValue(slot.primitive, slot.bits, document.texts_);
+            case Kind::String: {
+                auto& shared = strings[slot.bits];
+                if (!shared) {
+                    shared = std::make_shared<const std::string>(document.texts_[slot.bits]);
+                }
+                return NrbfValue::String(shared);
+            }
+            case Kind::Object: return NrbfValue::Object(objects[slot.bits]);
+            case Kind::Array: return NrbfValue::Array(arrays[slot.bits]);
+        }
+        return {};
+    };
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto& record = document.objects_[i];
+        const auto& info = document.classes_[record.classIndex];
+        for (std::size_t m = 0; m < info.memberNames.size(); ++m) {
+            objects[i]->Add(info.memberNames[m], info.memberTypes[m], value(document.slots_[record.firstSlot + m]));
+        }
+    }
+    for (std::size_t i = 0; i < arrays.size(); ++i) {
+        const auto& record = document.arrays_[i];
+        for (std::size_t e = 0; e < record.count; ++e) {
+            arrays[i]->elements().push_back(value(document.slots_[record.firstSlot + e]));
+        }
+    }
+    return value(document.root_);
+}
+
+NrbfParseResult NrbfReader::Parse(std::string_view bytes, const NrbfReadLimits& limits) {
+    return NrbfParser(bytes, limits).Run();
+}
+
 NrbfReadResult NrbfReader::Read(std::string_view bytes, const NrbfReadLimits& limits) {
-    return Parser(bytes, limits).Run();
+    auto parsed = Parse(bytes, limits);
+    if (!parsed.ok()) {
+        return {{}, 0, std::move(parsed.error)};
+    }
+    return {NrbfParser::Graph(parsed.document), parsed.length, {}};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Reads an MS-NRBF stream into an object graph, refusing malformed or hostile input with a message.
+// Reads an MS-NRBF stream into an object graph or a flat document, refusing malformed or hostile input.
 #pragma once
 
+#include "engine/serial/NrbfDocument.h"
 #include "engine/serial/NrbfValue.h"
 
 #include <cstddef>
@@ -33,12 +34,23 @@ struct NrbfReadResult {
     bool ok() const { return error.empty(); }
 };
 
+struct NrbfParseResult {
+    // Views the bytes read; empty unless the stream was accepted.
+    NrbfDocument document;
+    std::size_t length = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
 class NrbfReader {
 public:
     // Accepts the records a BinaryFormatter writes, in any well-formed arrangement (forward
     // references, repeated class records, null runs, strings shared by reference). Graphs
     // with cycles are refused: the shared-pointer model could never free them.
     static NrbfReadResult Read(std::string_view bytes, const NrbfReadLimits& limits = {});
+    // The same reading, refusing the same streams with the same messages, into a flat document
+    // instead of a graph: for readers that map the records to their own types at once.
+    static NrbfParseResult Parse(std::string_view bytes, const NrbfReadLimits& limits = {});
 };
 
 }  // namespace engine

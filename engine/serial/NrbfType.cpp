@@ -25,11 +25,12 @@ NrbfType NrbfType::PrimitiveArray(NrbfPrimitiveType primitive) {
     return {NrbfBinaryType::PrimitiveArray, primitive, {}, {}};
 }
 
-bool NrbfType::Admits(const NrbfValue& value) const {
-    const auto kind = value.kind();
+bool NrbfType::Admits(const NrbfValue& value) const { return Admits(value.kind(), value.primitiveType()); }
+
+bool NrbfType::Admits(NrbfValueKind kind, NrbfPrimitiveType primitive) const {
     switch (kind_) {
         case NrbfBinaryType::Primitive:
-            return kind == NrbfValue::Kind::Primitive && value.primitiveType() == primitive_;
+            return kind == NrbfValue::Kind::Primitive && primitive == primitive_;
         case NrbfBinaryType::String:
             return kind == NrbfValue::Kind::Null || kind == NrbfValue::Kind::String;
         case NrbfBinaryType::Object:

@@ -10,6 +10,9 @@ namespace engine {
 
 class NrbfValue;
 
+// What a value of a graph is; NrbfValue::Kind.
+enum class NrbfValueKind { Null, Primitive, String, Object, Array };
+
 // Wire values of PrimitiveTypeEnumeration; 4 is unused on the wire.
 enum class NrbfPrimitiveType : std::uint8_t {
     Boolean = 1,
@@ -67,6 +70,8 @@ public:
     // Whether a slot of this type may hold the value; the writer refuses what this refuses
     // and the reader refuses streams that would make it false.
     bool Admits(const NrbfValue& value) const;
+    // The same for a value known by its kind and, for primitives, its type.
+    bool Admits(NrbfValueKind kind, NrbfPrimitiveType primitive) const;
     std::string Describe() const;
 
     bool operator==(const NrbfType&) const = default;

@@ -19,7 +19,7 @@ class NrbfArray;
 // referenced after, and a read graph shares exactly where the stream did.
 class NrbfValue {
 public:
-    enum class Kind { Null, Primitive, String, Object, Array };
+    using Kind = NrbfValueKind;
 
     NrbfValue() = default;
 

@@ -30,9 +30,35 @@ Rect BoundsOf(const RectTransform::Placement& at, const Rect& local) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void Forget(Canvas* canvas) { std::erase(EnabledCanvases(), canvas); }
+
 }  // namespace
 
 Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder_(other.sortingOrder_), output_(other.output_) {}
+
+Canvas::~Canvas() { Forget(this); }
+
+std::vector<Canvas*> Canvas::Enabled() { return EnabledCanvases(); }
+
+void Canvas::OnEnable() {
+    std::vector<Canvas*>& canvases = EnabledCanvases();
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) {
+        const auto later = std::upper_bound(canvases.begin(), canvases.end(), GetInstanceID(),
+                                            [](int id, const Canvas* other) { return id < other->GetInstanceID(); });
+        canvases.insert(later, this);
+    }
+    Register();
+}
+
+void Canvas::OnDisable() {
+    Forget(this);
+    Unregister();
+}
 
 void Canvas::SetSortingOrder(int order) {
     if (order == sortingOrder_) return;

@@ -30,6 +30,12 @@ public:
     Canvas() = default;
     // A copy starts unregistered: the overlay belongs to the original.
     Canvas(const Canvas& other);
+    ~Canvas() override;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // The canvases enabled on active objects, in the order they were created; kept as they are
+    // enabled and disabled, so the pointer's search every frame never walks every component.
+    static std::vector<Canvas*> Enabled();
 
     // A graphic as the hierarchy places it in this pass.
     struct Element {
@@ -76,10 +82,10 @@ public:
 
 protected:
     void Awake() override { RectTransform::Of(gameObject()); }
-    void OnEnable() override { Register(); }
+    void OnEnable() override;
     // A renderer made after the canvas was enabled is joined here, before its first pass.
     void LateUpdate() override { Register(); }
-    void OnDisable() override { Unregister(); }
+    void OnDisable() override;
 
 private:
     void Register();

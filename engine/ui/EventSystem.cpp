@@ -60,8 +60,8 @@ void EventSystem::Update() {
 
 GameObject* EventSystem::Raycast(Vector2 screenPixel) const {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    for (Canvas* canvas : Canvas::Enabled())
+        if (canvas->isRootCanvas()) canvases.push_back(canvas);
     // In the reverse of drawing order: of equal orders the one registered later is on top.
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {

@@ -139,7 +139,18 @@ void MusicManager::Play(PlayedCallback actionOnDone, double time, bool loop, flo
     WaitAudioPlay(std::move(actionOnDone), time, fadeTime);
 }
 
-void MusicManager::PlayDefault(float fadeTime) { Init(nullptr, defaultClip, true, fadeTime); }
+void MusicManager::PlayDefault(float fadeTime) { Init(nullptr, DefaultClip(), true, fadeTime); }
+
+const MusicManager::Clip& MusicManager::DefaultClip() {
+    if (!defaultClipDecoding.valid()) return defaultClip;
+    try {
+        defaultClip = engine::AudioBuffer::Create(defaultClipDecoding.get());
+    } catch (const std::exception& failure) {
+        engine::Log::Warning(std::string(kTag) + "No idle track: " + failure.what());
+    }
+    defaultClipDecoding = {};
+    return defaultClip;
+}
 
 void MusicManager::Pause() {
     if (engine::AudioSourceComponent* source = instance ? instance->Source() : nullptr) source->Pause();
@@ -271,7 +282,7 @@ engine::Routine MusicManager::DoWaitAudioPlay(PlayedCallback actionOnDone, doubl
 
 bool MusicManager::Settled(const LoadedCallback& actionOnDone, const std::string& fileId, bool autoPlay) {
     if (fileId.empty()) {
-        Init(nullptr, defaultClip, true, 0.25f);
+        Init(nullptr, DefaultClip(), true, 0.25f);
         return true;
     }
     if (!audioClip || audioClip->name() != fileId) return false;
@@ -280,17 +291,17 @@ bool MusicManager::Settled(const LoadedCallback& actionOnDone, const std::string
     return true;
 }
 
-FileExtend::Callback<engine::AudioClip> MusicManager::Loaded(LoadedCallback actionOnDone, std::string fileId,
-                                                              bool autoPlay) {
+FileExtend::Callback<engine::PcmClip> MusicManager::Loaded(LoadedCallback actionOnDone, std::string fileId,
+                                                            bool autoPlay) {
     return [this, actionOnDone = std::move(actionOnDone), fileId = std::move(fileId), autoPlay](
-               std::shared_ptr<engine::AudioClip> loaded, FileStatus status) {
+               std::shared_ptr<engine::PcmClip> loaded, FileStatus status) {
         if (!loaded || status != FileStatus::Success) {
             if (actionOnDone) actionOnDone(nullptr, status);
             return;
         }
         Clip clip;
         try {
-            clip = engine::AudioBuffer::Create(engine::AudioClip(fileId, loaded->channels(), loaded->frequency(), loaded->data()));
+            clip = engine::AudioBuffer::Create(std::move(*loaded).Renamed(fileId));
         } catch (const std::exception& failure) {
             engine::Log::Error(std::string(kTag) + fileId + ": " + failure.what());
             if (actionOnDone) actionOnDone(nullptr, FileStatus::Exception);
@@ -321,11 +332,11 @@ engine::Routine MusicManager::YieldLoad(LoadedCallback actionOnDone, std::string
         co_await FileExtend::DOLoadAudioClip(std::move(done), localPath.string(), fileName, false);
     } else if (IsDownloadUrl(fileUrl)) {
         if (!cached && !downloadToPlay) {
-            Init(nullptr, defaultClip, true, 0.25f);
+            Init(nullptr, DefaultClip(), true, 0.25f);
             done(nullptr, FileStatus::NotFound);
             co_return;
         }
-        co_await FileExtend::DOGet<engine::AudioClip>(std::move(done), fileName, std::move(fileUrl));
+        co_await FileExtend::DOGet<engine::PcmClip>(std::move(done), fileName, std::move(fileUrl));
     } else {
         co_await FileExtend::DOLoadAudioClip(std::move(done), std::move(fileUrl), fileName, true);
     }
@@ -340,19 +351,19 @@ engine::Routine MusicManager::YieldLoadMusic(std::string fileID, std::string url
 
 engine::Routine MusicManager::Load(LoadedCallback actionOnDone, std::string fileId, std::string, bool autoPlay, bool) {
     if (Settled(actionOnDone, fileId, autoPlay)) co_return;
-    co_await FileExtend::DOGetRes<engine::AudioClip>(Loaded(std::move(actionOnDone), fileId, autoPlay), "tracks/" + fileId);
+    co_await FileExtend::DOGetRes<engine::PcmClip>(Loaded(std::move(actionOnDone), fileId, autoPlay), "tracks/" + fileId);
 }
 
 engine::Routine MusicManager::DoPlay(std::string fileName, bool autoPlay, PlayedCallback onDone) {
-    std::shared_ptr<engine::AudioClip> loaded;
-    co_await FileExtend::DOGetRes<engine::AudioClip>(
-        [&loaded](std::shared_ptr<engine::AudioClip> clip, FileStatus status) {
+    std::shared_ptr<engine::PcmClip> loaded;
+    co_await FileExtend::DOGetRes<engine::PcmClip>(
+        [&loaded](std::shared_ptr<engine::PcmClip> clip, FileStatus status) {
             if (status == FileStatus::Success) loaded = std::move(clip);
         },
         fileName);
     Clip clip;
     try {
-        if (loaded) clip = engine::AudioBuffer::Create(engine::AudioClip(fileName, loaded->channels(), loaded->frequency(), loaded->data()));
+        if (loaded) clip = engine::AudioBuffer::Create(std::move(*loaded).Renamed(fileName));
     } catch (const std::exception& failure) {
         engine::Log::Error(std::string(kTag) + fileName + ": " + failure.what());
     }

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
 
     engine::ObjectRef<engine::AudioSourceComponent> audioSourceReal;
     Clip defaultClip;                                // scene
+    // The idle track while a worker still decodes it (start-up does not wait for it); it becomes
+    // defaultClip when the default is first played, waiting for the worker only if it must.
+    std::shared_future<engine::PcmClip> defaultClipDecoding;
     engine::ObjectRef<engine::Toggle> musicToggle;  // scene
     float maxVolume = 1.0f;
 
@@ -89,6 +93,7 @@ public:
     void OnDestroy() override;
 
 private:
+    const Clip& DefaultClip();
     void OnStopDemo(const std::any&);
     void OnPlayMusicGameIdle(const std::any&);
     void ToggleMusic(bool isOn);
@@ -100,7 +105,7 @@ private:
     void TweenSource(bool pitch, float endValue, float seconds, bool unscaled, engine::TweenCallback onUpdate,
                      engine::TweenCallback onComplete);
     // The completion of a load: the clip named fileId made current, played when asked and idle.
-    FileExtend::Callback<engine::AudioClip> Loaded(LoadedCallback actionOnDone, std::string fileId, bool autoPlay);
+    FileExtend::Callback<engine::PcmClip> Loaded(LoadedCallback actionOnDone, std::string fileId, bool autoPlay);
     // The first steps of YieldLoad and Load: true when they settled the request.
     bool Settled(const LoadedCallback& actionOnDone, const std::string& fileId, bool autoPlay);
 

@@ -3,6 +3,9 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSourceComponent.h"
@@ -30,7 +33,7 @@ bool IsPlainName(std::string_view name) {
 }
 
 std::shared_ptr<const engine::AudioBuffer> Decode(const fs::path& file) {
-    return engine::AudioBuffer::Create(engine::OggDecoder::DecodeFile(file));
+    return engine::AudioBuffer::Create(engine::OggDecoder::DecodePcmFile(file));
 }
 
 }  // namespace
@@ -75,12 +78,19 @@ void SoundManager::LoadAllSounds(std::string_view path) {
         engine::Log::Error("[LoadAllSounds] " + folder + " is not correct!?");
         return;
     }
+    // Decoded side by side, since start-up waits for them; uploaded here, on the main thread.
+    std::vector<std::pair<std::string, std::future<engine::PcmClip>>> decoding;
     for (const auto& entry : entries) {
         if (!entry.is_regular_file(error) || entry.path().extension() != kClipSuffix) continue;
-        const std::string name = entry.path().stem().string();
+        std::string name = entry.path().stem().string();
         if (allSounds.contains(name)) continue;
+        decoding.emplace_back(std::move(name), std::async(std::launch::async, [file = entry.path()] {
+                                  return engine::OggDecoder::DecodePcmFile(file);
+                              }));
+    }
+    for (auto& [name, clip] : decoding) {
         try {
-            allSounds.emplace(name, Decode(entry.path()));
+            allSounds.emplace(name, engine::AudioBuffer::Create(clip.get()));
         } catch (const std::exception& failure) {
             engine::Log::Warning(TAG() + failure.what());
         }

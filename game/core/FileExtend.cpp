@@ -33,7 +33,7 @@ using engine::Wait;
 
 namespace {
 
-using ClipPointer = std::shared_ptr<engine::AudioClip>;
+using ClipPointer = std::shared_ptr<engine::PcmClip>;
 using TexturePointer = std::shared_ptr<engine::Texture>;
 
 constexpr const char* kRefusedName = "refused: the name must stay inside the data folder";
@@ -280,7 +280,7 @@ Routine LoadAudioClip(Outcome<ClipPointer>& out, std::string url, std::string fi
     ClipPointer clip;
     const bool empty = transfer->bytes().empty();
     auto decode = [bytes = transfer->TakeBytes(), name = path->stem().string()] {
-        return std::make_shared<engine::AudioClip>(engine::OggDecoder::Decode(bytes, name));
+        return std::make_shared<engine::PcmClip>(engine::OggDecoder::DecodePcm(bytes, name));
     };
     try {
         co_await InBackground(clip, std::move(decode));
@@ -363,7 +363,7 @@ Routine LoadTexture(Outcome<TexturePointer>& out, std::string url) {
 // Packaged text assets lose their extension in the resource name.
 template <class T>
 std::vector<std::string> ResourceSuffixes() {
-    if constexpr (std::is_same_v<T, engine::AudioClip>)
+    if constexpr (std::is_same_v<T, engine::PcmClip>)
         return {".ogg"};
     else if constexpr (std::is_same_v<T, engine::Texture>)
         return {".png"};
@@ -373,8 +373,8 @@ std::vector<std::string> ResourceSuffixes() {
 
 template <class T>
 FileExtend::Loaded<T> ReadResource(const fs::path& file) {
-    if constexpr (std::is_same_v<T, engine::AudioClip>) {
-        return std::make_shared<engine::AudioClip>(engine::OggDecoder::DecodeFile(file));
+    if constexpr (std::is_same_v<T, engine::PcmClip>) {
+        return std::make_shared<engine::PcmClip>(engine::OggDecoder::DecodePcmFile(file));
     } else if constexpr (std::is_same_v<T, engine::Texture>) {
         return std::make_shared<engine::Texture>(engine::PngCodec::LoadFile(file));
     } else {
@@ -510,7 +510,7 @@ Routine FileExtend::DODownload(PathCallback callback, std::string fileName, std:
                                 });
 }
 
-Routine FileExtend::DOLoadAudioClip(Callback<engine::AudioClip> callback, std::string url, std::string fileName,
+Routine FileExtend::DOLoadAudioClip(Callback<engine::PcmClip> callback, std::string url, std::string fileName,
                                     bool deleteIfError) {
     std::string failure = "[FileHelper] DOLoadAudioClip -> exception " + url + ": ";
     return Deliver<ClipPointer>(std::move(callback), std::move(failure),
@@ -551,7 +551,7 @@ Routine FileExtend::GetResource(Callback<T> callback, std::string fileName) {
 
 template Routine FileExtend::GetResource<std::string>(Callback<std::string>, std::string);
 template Routine FileExtend::GetResource<FileExtend::Bytes>(Callback<Bytes>, std::string);
-template Routine FileExtend::GetResource<engine::AudioClip>(Callback<engine::AudioClip>, std::string);
+template Routine FileExtend::GetResource<engine::PcmClip>(Callback<engine::PcmClip>, std::string);
 template Routine FileExtend::GetResource<engine::Texture>(Callback<engine::Texture>, std::string);
 
 Routine FileExtend::EnsureCached(std::string fileName, std::string url, CacheCheck check, std::string& path,

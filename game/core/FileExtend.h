@@ -107,18 +107,18 @@ public:
     // the file's path. timeOut: game seconds without progress before giving up.
     static engine::Routine DODownload(PathCallback callback, std::string fileName, std::string url, float timeOut,
                                       CacheCheck check = CacheCheck::NotEmpty);
-    // T: Bytes or engine::AudioClip, read from the cache file, downloaded first when missing.
+    // T: Bytes or engine::PcmClip, read from the cache file, downloaded first when missing.
     template <class T>
     static engine::Routine DOGet(Callback<T> callback, std::string fileName, std::string url);
     // A resource packaged with the game, under the assets folder: T std::string or Bytes from
-    // fileName + ".json", + ".txt" or fileName itself (the first that exists), engine::AudioClip
+    // fileName + ".json", + ".txt" or fileName itself (the first that exists), engine::PcmClip
     // from fileName + ".ogg", engine::Texture from fileName + ".png". Missing: NotFound.
     template <class T>
     static engine::Routine DOGetRes(Callback<T> callback, std::string fileName);
-    // T: Bytes or engine::AudioClip; a failed load deletes the cache file. Other T: Fail.
+    // T: Bytes or engine::PcmClip; a failed load deletes the cache file. Other T: Fail.
     template <class T>
     static engine::Routine DOLoad(Callback<T> callback, std::string url, std::string fileName);
-    static engine::Routine DOLoadAudioClip(Callback<engine::AudioClip> callback, std::string url, std::string fileName,
+    static engine::Routine DOLoadAudioClip(Callback<engine::PcmClip> callback, std::string url, std::string fileName,
                                            bool deleteIfError);
     static engine::Routine DOLoadBytes(Callback<Bytes> callback, std::string url, std::string fileName,
                                        bool deleteIfError);
@@ -139,7 +139,7 @@ protected:
 private:
     template <class T>
     static constexpr bool kResourceType = std::is_same_v<T, std::string> || std::is_same_v<T, Bytes> ||
-                                          std::is_same_v<T, engine::AudioClip> || std::is_same_v<T, engine::Texture>;
+                                          std::is_same_v<T, engine::PcmClip> || std::is_same_v<T, engine::Texture>;
 
     template <class T>
     static engine::Routine Refuse(Callback<T> callback);
@@ -192,7 +192,7 @@ template <class T>
 engine::Routine FileExtend::DOGet(Callback<T> callback, std::string fileName, std::string url) {
     std::string path;
     FileStatus status = FileStatus::Fail;
-    constexpr CacheCheck check = std::is_same_v<T, engine::AudioClip> ? CacheCheck::WholeOgg : CacheCheck::NotEmpty;
+    constexpr CacheCheck check = std::is_same_v<T, engine::PcmClip> ? CacheCheck::WholeOgg : CacheCheck::NotEmpty;
     co_await EnsureCached(fileName, std::move(url), check, path, status);
     if (path.empty()) {
         if (callback) callback({}, status);
@@ -213,7 +213,7 @@ template <class T>
 engine::Routine FileExtend::DOLoad(Callback<T> callback, std::string url, std::string fileName) {
     if constexpr (std::is_same_v<T, Bytes>)
         return DOLoadBytes(std::move(callback), std::move(url), std::move(fileName), true);
-    else if constexpr (std::is_same_v<T, engine::AudioClip>)
+    else if constexpr (std::is_same_v<T, engine::PcmClip>)
         return DOLoadAudioClip(std::move(callback), std::move(url), std::move(fileName), true);
     else
         return Refuse<T>(std::move(callback));

@@ -9,6 +9,7 @@
 #include "engine/platform/UnreadableFile.h"
 #include "game/core/FileExtend.h"
 #include "game/data/GameDataCodec.h"
+#include "game/data/LevelUnlock.h"
 #include "game/data/SaturatingAdd.h"
 #include "game/flow/LevelContext.h"
 #include "game/ui/UIToast.h"
@@ -136,6 +137,7 @@ void DataManager::Load() {
 
     gameData = std::move(data);
     game::UserData& user = *gameData->user;
+    if (ScenesAsset) LevelUnlock::Reach(*ScenesAsset, user.level);
     if (user.TotalTimePlay() == 0) {
         IsFirstTime = true;
         user.set_TotalTimePlay(1);
@@ -211,7 +213,7 @@ void DataManager::set_CurrentGirl_Character(CharacterEntry value) {
     if (Girl_CharactersAsset) Girl_CharactersAsset->set_Current(std::move(value));
 }
 
-bool DataManager::gameMode() { return false; }
+bool DataManager::gameMode() { return instance && instance->shooterModeTonggle && instance->shooterModeTonggle->isOn(); }
 
 DataManager::SceneEntry DataManager::GetSceneDataOnGameIdle(const RandomRange& draw) {
     if (!instance || !instance->scenesAsset) return nullptr;

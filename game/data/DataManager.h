@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
 #include "game/data/BundlesDataConfigs.h"
@@ -11,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/OwnSongs.h"
 #include "game/data/ScenesAsset.h"
+#include "game/ui/UIToggle.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,8 @@ public:
     // The build number of the running app, stored in the player record at every load; the
     // scene builder sets it from the game's version.
     std::int32_t buildNumber = 0;
+    // The shooter-mode switch of the settings; may be absent.
+    engine::ObjectRef<UIToggle> shooterModeTonggle;
 
     // Set when the component is created, cleared when it is destroyed.
     static inline DataManager* instance = nullptr;
@@ -120,8 +124,8 @@ public:
     static CharacterEntry CurrentGirl_Character();
     static void set_CurrentGirl_Character(CharacterEntry value);
 
-    // Whether the shooter mode is switched on. There is no shooter-mode switch in the
-    // game yet, so always false.
+    // Whether the shooter mode is switched on: the switch exists and is on. The idle and battle
+    // scenes are chosen by it when they load.
     static bool gameMode();
     // A packaged song (no songURL) for the menu music, each with the same chance, from the
     // authored songs; null when there is none.

@@ -2,8 +2,11 @@
 #include "game/data/GameStatisticsManager.h"
 
 #include "game/data/DataManager.h"
+#include "game/data/LevelUnlock.h"
 #include "game/data/SaturatingAdd.h"
 #include "game/flow/GameStateManager.h"
+#include "game/localization/LocalizedManager.h"
+#include "game/ui/UIToast.h"
 
 namespace game {
 
@@ -31,6 +34,9 @@ void CountWin(game::UserData& user) {
     }
     user.set_WinStreak(SaturatingAdd(user.WinStreak(), 1));
     user.level = SaturatingAdd(user.level, 1);
+    if (!DataManager::ScenesAsset) return;
+    for (const DataManager::SceneEntry& song : LevelUnlock::Reach(*DataManager::ScenesAsset, user.level))
+        UIToast::ShowNotice(LocalizedManager::Text("song_unlocked", "{0} UNLOCKED!", {song->songName}));
 }
 
 void AddTimePlayed(game::UserData& user) {

@@ -37,9 +37,9 @@ bool ListNames(const fs::path& folder, std::set<std::string>& names) {
     return !error;
 }
 
-std::string ReadChart(const fs::path& file, OwnSongFolder& song) {
+OwnSongProblem ReadChart(const fs::path& file, OwnSongFolder& song) {
     const engine::FileReadResult read = engine::AtomicFile::Read(file);
-    if (!read) return file.filename().string() + " cannot be read";
+    if (!read) return {"own_song_unreadable", "{0} cannot be read", {file.filename().string()}};
     try {
         const Zorvik::KessaSong chart(read.bytes);
         if (song.playerName.empty() && song.enemyName.empty()) {
@@ -49,36 +49,36 @@ std::string ReadChart(const fs::path& file, OwnSongFolder& song) {
         }
     } catch (const std::exception& e) {
         engine::Log::Warning("[OwnSongs] " + file.string() + ": " + e.what());
-        return file.filename().string() + " is not a chart";
+        return {"own_song_not_chart", "{0} is not a chart", {file.filename().string()}};
     }
     return {};
 }
 
-std::string CheckAudio(const fs::path& file) {
+OwnSongProblem CheckAudio(const fs::path& file) {
     try {
         engine::OggDecoder::ProbeFile(file);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[OwnSongs] ") + e.what());
-        return file.filename().string() + " does not decode";
+        return {"own_song_not_decoding", "{0} does not decode", {file.filename().string()}};
     }
     return {};
 }
 
-std::string Check(const fs::path& folder, OwnSongFolder& song) {
-    if (!engine::IsPlainFileName(song.name)) return "not a plain folder name";
+OwnSongProblem Check(const fs::path& folder, OwnSongFolder& song) {
+    if (!engine::IsPlainFileName(song.name)) return {"own_song_bad_name", "not a plain folder name", {}};
     std::error_code error;
     const fs::file_type type = fs::symlink_status(folder, error).type();
-    if (type == fs::file_type::symlink) return "a link, not a folder";
-    if (type != fs::file_type::directory) return "not a folder";
+    if (type == fs::file_type::symlink) return {"own_song_link", "a link, not a folder", {}};
+    if (type != fs::file_type::directory) return {"own_song_not_folder", "not a folder", {}};
     std::set<std::string> names;
-    if (!ListNames(folder, names)) return "the folder cannot be read";
+    if (!ListNames(folder, names)) return {"own_song_folder_unreadable", "the folder cannot be read", {}};
 
     std::vector<std::string> instrumentals;
     for (const std::string& name : names)
         if (name.size() > OwnSongFolder::kInstrumental.size() && name.ends_with(OwnSongFolder::kInstrumental))
             instrumentals.push_back(name);
-    if (instrumentals.empty()) return "no instrumental <Title>_Inst.ogg";
-    if (instrumentals.size() > 1) return "more than one *_Inst.ogg";
+    if (instrumentals.empty()) return {"own_song_no_instrumental", "no instrumental <Title>_Inst.ogg", {}};
+    if (instrumentals.size() > 1) return {"own_song_two_instrumentals", "more than one *_Inst.ogg", {}};
     const std::string& instrumental = instrumentals.front();
     song.title = instrumental.substr(0, instrumental.size() - OwnSongFolder::kInstrumental.size());
     const std::string voices = song.title + std::string(OwnSongFolder::kVoices);
@@ -92,14 +92,14 @@ std::string Check(const fs::path& folder, OwnSongFolder& song) {
         if (song.charts[d]) used.push_back(chart);
     }
     for (const std::string& name : used)
-        if (!IsPlainFile(folder / name)) return name + " is not a plain file";
+        if (!IsPlainFile(folder / name)) return {"own_song_not_plain_file", "{0} is not a plain file", {name}};
 
     if (std::none_of(song.charts.begin(), song.charts.end(), [](bool present) { return present; }))
-        return "no chart " + OwnSongFolder::ChartFile(song.title, 1);
+        return {"own_song_no_chart", "no chart {0}", {OwnSongFolder::ChartFile(song.title, 1)}};
     for (const std::size_t d : kChartOrder)
         if (song.charts[d])
-            if (std::string why = ReadChart(folder / OwnSongFolder::ChartFile(song.title, d), song); !why.empty()) return why;
-    if (std::string why = CheckAudio(folder / instrumental); !why.empty()) return why;
+            if (OwnSongProblem why = ReadChart(folder / OwnSongFolder::ChartFile(song.title, d), song); !why.empty()) return why;
+    if (OwnSongProblem why = CheckAudio(folder / instrumental); !why.empty()) return why;
     if (names.contains(voices)) return CheckAudio(folder / voices);
     return {};
 }

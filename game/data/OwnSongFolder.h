@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/OwnSongProblem.h"
+
 namespace game {
 
 // The layout is that of a song folder given on the command line: "<Title>_Inst.ogg", optional
@@ -25,7 +27,7 @@ struct OwnSongFolder {
     std::string playerName;
     std::string enemyName;
     // Why the folder cannot be played, short enough for a song card; empty when it can.
-    std::string problem;
+    OwnSongProblem problem;
 
     bool playable() const { return problem.empty(); }
 

@@ -130,8 +130,9 @@ OwnSongs::Listing OwnSongs::Read(const fs::path& songsFolder, const ScenesAsset&
         std::shared_ptr<SceneData> song = Form(folder, catalogue, bundles, bundleIndex, index);
         const auto [taken, added] = folderOfId.emplace(*song->id, name);
         if (!added) {
-            listing.problems.push_back({name, taken->second.empty() ? "another song has the same id"
-                                                                    : "the same song as folder " + taken->second});
+            listing.problems.push_back(
+                {name, taken->second.empty() ? OwnSongProblem{"own_song_same_id", "another song has the same id", {}}
+                                             : OwnSongProblem{"own_song_same_song", "the same song as folder {0}", {taken->second}}});
             continue;
         }
         listing.songs.push_back(std::move(song));

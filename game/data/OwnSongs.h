@@ -28,7 +28,7 @@ public:
     // A folder that cannot be played, and why.
     struct Problem {
         std::string folder;
-        std::string reason;
+        OwnSongProblem reason;
     };
     struct Listing {
         std::vector<std::shared_ptr<SceneData>> songs;

@@ -100,7 +100,7 @@ bool IsRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::shared_ptr<const engine::AudioBuffer> ToBuffer(const std::shared_ptr<engine::AudioClip>& clip) {
+std::shared_ptr<const engine::AudioBuffer> ToBuffer(const std::shared_ptr<engine::PcmClip>& clip) {
     if (!clip) return nullptr;
     try {
         return engine::AudioBuffer::Create(std::move(*clip));
@@ -183,8 +183,13 @@ engine::AudioSourceComponent* Song::Instrumental() const {
 }
 
 bool Song::IsInstrumentalPlaying() const {
-    const engine::AudioSourceComponent* source = Instrumental();
-    return source && source->isPlaying();
+    const long long frame = engine::Time::frameCount();
+    if (frame != _playingFrame) {
+        _playingFrame = frame;
+        const engine::AudioSourceComponent* source = Instrumental();
+        _playing = source && source->isPlaying();
+    }
+    return _playing;
 }
 
 engine::Transform* Song::LaneAnchor(bool mustHit, std::int32_t lane) const {
@@ -236,7 +241,7 @@ engine::Routine Song::DoLoadAsset() {
         co_return;
     }
 
-    AudioCallback onMusic = [this, url = meta->songURL](std::shared_ptr<engine::AudioClip> clip, FileStatus status) {
+    AudioCallback onMusic = [this, url = meta->songURL](std::shared_ptr<engine::PcmClip> clip, FileStatus status) {
         musicClip = ToBuffer(clip);
         if (status != FileStatus::Success) Log::Error("LoadAudio Song -> " + url + " : " + StatusName(status));
     };
@@ -254,7 +259,7 @@ engine::Routine Song::DoLoadAsset() {
         co_return;
     }
 
-    AudioCallback onVoice = [this, url = meta->voiceURL](std::shared_ptr<engine::AudioClip> clip, FileStatus status) {
+    AudioCallback onVoice = [this, url = meta->voiceURL](std::shared_ptr<engine::PcmClip> clip, FileStatus status) {
         vocalClip = ToBuffer(clip);
         if (status != FileStatus::Success) Log::Error("LoadAudio Voice -> " + url + " : " + StatusName(status));
     };
@@ -281,7 +286,7 @@ engine::Routine Song::DoLoadAudio(std::string url, std::string name, std::string
         engine::Routine load = FileExtend::DOLoadAudioClip(std::move(onDone), path.string(), fileName, true);
         co_await load;
     } else if (engine::Reachability::Current() != engine::NetworkReachability::NotReachable) {
-        engine::Routine download = FileExtend::DOGet<engine::AudioClip>(std::move(onDone), fileName, url);
+        engine::Routine download = FileExtend::DOGet<engine::PcmClip>(std::move(onDone), fileName, url);
         co_await download;
     } else if (onDone) {
         onDone(nullptr, FileStatus::NoInternet);
@@ -404,6 +409,7 @@ engine::Routine Song::DoGenerateSong() {
         group->transform().SetPosition({0.0f, kLaneGroupHeight, kOpponentGroupDepth});
 
     _noteBehaviours = NoteSpawnRule::Schedule(*_song);
+    _spawnQueue = NoteSpawnQueue(_noteBehaviours);
     SetLaneGroupsActive(true);
     if (isDead) {
         isDead = false;
@@ -416,6 +422,7 @@ engine::Routine Song::DoGenerateSong() {
         music->SetLoop(false);
         music->Stop();
     }
+    _playingFrame = -1;
     HideInputKeys();
     InitSongDone = true;
 }
@@ -436,6 +443,7 @@ engine::Routine Song::DoStartSong(float delay) {
     for (const auto& source : musicSources)
         if (engine::AudioSourceComponent* alive = source.get()) alive->Play();
     if (vocal) vocal->Play();
+    _playingFrame = -1;
     songStarted = true;
     _isSongPause = false;
     ResetSongClock(true);
@@ -525,8 +533,8 @@ void Song::Update() {
     const std::int64_t clock = SongClockMs();
     const NoteBehaviour::GenNote spawn = [this](const Zorvik::KessaSection& section,
                                                 const std::vector<engine::Decimal>& note) { GenNote(section, note); };
-    for (NoteBehaviour& behaviour : _noteBehaviours)
-        if (behaviour.count <= 0) behaviour.GenerateNote(clock, spawn);
+    for (const std::size_t due : _spawnQueue.TakeDue(clock))
+        if (NoteBehaviour& behaviour = _noteBehaviours[due]; behaviour.count <= 0) behaviour.GenerateNote(clock, spawn);
 
     const float frame = engine::Time::deltaTime();
     _currentMainIdleTimer -= frame;
@@ -668,6 +676,7 @@ void Song::PauseSong() {
         if (engine::AudioSourceComponent* alive = source.get()) alive->Pause();
     if (uiPauseAnim) uiPauseAnim->Show();
     if (engine::AudioSourceComponent* vocal = vocalSource.get(); hasVoiceLoaded && vocal) vocal->Pause();
+    _playingFrame = -1;
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -679,6 +688,7 @@ void Song::ContinueSong() {
     for (const auto& source : musicSources)
         if (engine::AudioSourceComponent* alive = source.get()) alive->UnPause();
     if (engine::AudioSourceComponent* vocal = vocalSource.get(); hasVoiceLoaded && vocal) vocal->UnPause();
+    _playingFrame = -1;
     _isSongPause = false;
 }
 
@@ -793,6 +803,7 @@ void Song::OnSongEndHandler() {
     for (const auto& source : musicSources)
         if (engine::AudioSourceComponent* alive = source.get()) alive->Stop();
     if (engine::AudioSourceComponent* vocal = vocalSource.get()) vocal->Stop();
+    _playingFrame = -1;
     stopwatch.Stop();
     beatStopwatch.Stop();
     songSetupDone = false;

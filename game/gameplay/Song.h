@@ -40,6 +40,7 @@
 #include "game/gameplay/chart/KessaSection.h"
 #include "game/gameplay/chart/KessaSong.h"
 #include "game/gameplay/chart/NoteBehaviour.h"
+#include "game/gameplay/chart/NoteSpawnQueue.h"
 #include "game/gameplay/eCharacterState.h"
 
 #include <any>
@@ -69,7 +70,7 @@ public:
 
     using LaneList = std::vector<engine::ObjectRef<NoteObject>>;
     using SideLists = std::vector<LaneList>;
-    using AudioCallback = std::function<void(std::shared_ptr<engine::AudioClip>, FileStatus)>;
+    using AudioCallback = std::function<void(std::shared_ptr<engine::PcmClip>, FileStatus)>;
 
     static constexpr float MAXHealth = 200.0f;
     // Starting health; a song ended below it is lost.
@@ -108,6 +109,7 @@ public:
     // Held by pointer: the scheduled notes point into its sections.
     std::unique_ptr<Zorvik::KessaSong> _song;
     std::vector<NoteBehaviour> _noteBehaviours;
+    NoteSpawnQueue _spawnQueue;
     // Why the last preparation found no chart to play (none found, or one that cannot be
     // built); empty when it found one. A loader can give up at once instead of waiting.
     std::string chartError;
@@ -279,6 +281,10 @@ private:
     // The frame the song clock was last read in, and what it read.
     mutable long long _clockFrame = -1;
     mutable std::int64_t _clockMs = 0;
+    // Likewise the instrumental's state, which asks the audio device: read once a frame, and
+    // again after the conductor itself starts, pauses, resumes or stops the music.
+    mutable long long _playingFrame = -1;
+    mutable bool _playing = false;
     std::minstd_rand _missRandom{std::random_device{}()};
 };
 

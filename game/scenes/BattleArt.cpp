@@ -1,4 +1,4 @@
-// PNG loading with a cache, sounds, and singer animations assembled from pose frames.
+// PNG loading with a cache, sounds, and singer animations assembled from pose frames when first worn.
 #include "game/scenes/BattleArt.h"
 
 #include <filesystem>
@@ -21,15 +21,20 @@ constexpr engine::Vector2 kCharacterPivot{0.5f, 20.0f / 440.0f};
 
 }  // namespace
 
+std::optional<engine::Texture> BattleArt::Picture(std::string_view resource) {
+    try {
+        // Decoded when first drawn, and dropped again once the renderer has it.
+        return engine::PngCodec::LoadFileDeferred(engine::AppPaths::AssetsFolder() / (std::string(resource) + ".png"));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("[BattleArt] No picture \"" + std::string(resource) + "\": " + error.what());
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<const engine::Texture> BattleArt::Texture(std::string_view resource) {
     if (const auto found = textures_.find(resource); found != textures_.end()) return found->second;
     std::shared_ptr<const engine::Texture> texture;
-    try {
-        const fs::path file = engine::AppPaths::AssetsFolder() / (std::string(resource) + ".png");
-        texture = std::make_shared<const engine::Texture>(engine::PngCodec::LoadFile(file));
-    } catch (const std::exception& error) {
-        engine::Log::Warning("[BattleArt] No picture \"" + std::string(resource) + "\": " + error.what());
-    }
+    if (auto picture = Picture(resource)) texture = std::make_shared<const engine::Texture>(std::move(*picture));
     textures_.emplace(std::string(resource), texture);
     return texture;
 }
@@ -37,7 +42,7 @@ std::shared_ptr<const engine::Texture> BattleArt::Texture(std::string_view resou
 std::shared_ptr<const engine::AudioBuffer> BattleArt::Sound(std::string_view resource) {
     try {
         const fs::path file = engine::AppPaths::AssetsFolder() / (std::string(resource) + ".ogg");
-        return engine::AudioBuffer::Create(engine::OggDecoder::DecodeFile(file));
+        return engine::AudioBuffer::Create(engine::OggDecoder::DecodePcmFile(file));
     } catch (const std::exception& error) {
         engine::Log::Warning("[BattleArt] No sound \"" + std::string(resource) + "\": " + error.what());
         return nullptr;
@@ -54,29 +59,35 @@ std::optional<engine::Sprite> BattleArt::Sprite(std::string_view resource, engin
     return engine::Sprite::Create(texture, pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<const engine::SkeletonData> BattleArt::Character(
-    std::string_view resource, const std::map<std::string, std::string, std::less<>>& animationNames) {
-    auto data = std::make_shared<engine::SkeletonData>();
-    const auto addSkin = [&](const std::string& skin, const std::string& folder) {
-        for (const auto& [stem, name] : animationNames) {
-            engine::SkeletonAnimationClip clip;
-            clip.name = name;
-            for (int frame = 0;; ++frame) {
-                const std::string frameResource = folder + "/" + stem + "_" + std::to_string(frame);
-                if (!Has(frameResource)) break;
-                if (auto sprite = Sprite(frameResource, kCharacterPivot, kCharacterPixelsPerUnit)) clip.frames.push_back(*sprite);
-            }
-            if (clip.frames.empty()) continue;
-            // The idle bob is slow; a sung pose strikes and settles quickly.
-            clip.framesPerSecond = stem == "idle" || stem == "sad" ? 3.0f : 10.0f;
-            if (skin.empty())
-                data->AddAnimation(std::move(clip));
-            else
-                data->AddAnimation(skin, std::move(clip));
+std::vector<engine::SkeletonAnimationClip> BattleArt::Poses(const std::string& folder, const AnimationNames& animationNames) {
+    std::vector<engine::SkeletonAnimationClip> clips;
+    for (const auto& [stem, name] : animationNames) {
+        engine::SkeletonAnimationClip clip;
+        clip.name = name;
+        for (int frame = 0;; ++frame) {
+            const std::string frameResource = folder + "/" + stem + "_" + std::to_string(frame);
+            if (!Has(frameResource)) break;
+            if (auto picture = Picture(frameResource))
+                clip.frames.push_back(engine::Sprite::Create(std::make_shared<const engine::Texture>(std::move(*picture)),
+                                                             kCharacterPivot, kCharacterPixelsPerUnit));
         }
+        if (clip.frames.empty()) continue;
+        // The idle bob is slow; a sung pose strikes and settles quickly.
+        clip.framesPerSecond = stem == "idle" || stem == "sad" ? 3.0f : 10.0f;
+        clips.push_back(std::move(clip));
+    }
+    return clips;
+}
+
+std::shared_ptr<const engine::SkeletonData> BattleArt::Character(std::string_view resource,
+                                                                 const AnimationNames& animationNames) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    // Every skin's frames wait until it is worn: a battle builds every singer, and shows three.
+    const auto addSkin = [&](std::string_view skin, const std::string& folder) {
+        data->AddDeferredSkin(skin, [folder, animationNames] { return Poses(folder, animationNames); });
     };
     const std::string folder(resource);
-    addSkin("", folder);
+    addSkin(engine::SkeletonData::kDefaultSkin, folder);
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(engine::AppPaths::AssetsFolder() / folder, error))
         if (entry.is_directory()) addSkin(entry.path().filename().string(), folder + "/" + entry.path().filename().string());

@@ -1,9 +1,11 @@
 // The objects and references of the battle scene, wired as a scene file would hold them.
 #include "game/scenes/BattleScene.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +34,8 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/RatingEffectManager.h"
 #include "game/gameplay/RatingObject.h"
+#include "game/gameplay/ShooterIngameManager.h"
+#include "game/gameplay/ShooterInputController.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/SpectrumExtend.h"
 #include "game/gameplay/SpectrumParticle.h"
@@ -46,6 +50,7 @@
 #include "game/scenes/PauseAnimPanel.h"
 #include "game/scenes/PausePopupBuilder.h"
 #include "game/scenes/PopupMesBuilder.h"
+#include "game/scenes/ShooterRig.h"
 #include "game/scenes/StageBuilder.h"
 #include "game/scenes/UiParts.h"
 #include "game/screens/shop/CharacterSkinChanger.h"
@@ -66,8 +71,20 @@ constexpr std::array<const char*, 4> kLaneTitles{"Left", "Down", "Up", "Right"};
 // The classic lane colours; the note art is white so that these show through.
 constexpr std::array<Color, 4> kLaneColors{Color::FromBytes(194, 75, 153), Color::FromBytes(0, 255, 255),
                                            Color::FromBytes(18, 250, 5), Color::FromBytes(249, 57, 63)};
-constexpr const char* kCharacters[] = {"characters/boyfriend", "characters/girlfriend", "characters/luna",
-                                       "characters/volt", "characters/nitro"};
+// The shooter's bottom character steps this far to the side it faces, in its anchor's shrunk units.
+constexpr float kShooterLean = 0.4f;
+// The player and the partner sing in every battle; of the opponents only the song's own is made.
+constexpr const char* kPlayer = "characters/boyfriend";
+constexpr const char* kPartner = "characters/girlfriend";
+constexpr const char* kDefaultOpponent = "characters/luna";
+
+std::vector<std::string> CastOf(const SceneData* song) {
+    std::vector<std::string> cast{kPlayer, kPartner};
+    for (const std::string& wanted : {song ? song->characterTemplate : std::string(kDefaultOpponent),
+                                      song && song->isModified ? song->mainTemplate : std::string()})
+        if (!wanted.empty() && std::find(cast.begin(), cast.end(), wanted) == cast.end()) cast.push_back(wanted);
+    return cast;
+}
 
 // Drawing order, back to front.
 enum Layer { Sparks = -55, Partner = -50, Singers = -40, Markers = 10, Holds = 19, Notes = 20, Splash = 30, Popups = 40 };
@@ -284,7 +301,6 @@ std::string PlayerIcon() {
     return !skin.empty() && BattleArt::Has(skin) ? skin : "icons/boyfriend";
 }
 
-constexpr const char* kIcons[] = {"icons/boyfriend", "icons/girlfriend", "icons/luna", "icons/volt", "icons/nitro"};
 
 void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData* meta, engine::Transform& backdrop) {
     GameObject& canvasObject = scene.CreateGameObject("HUD");
@@ -311,10 +327,11 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     GameObject& icons = Child(bar, "Icons");
     hud._iconsContainer.Reset(&Rect(icons, {1.0f, 0.5f}, {-300.0f, 0.0f}, {10.0f, 10.0f}));
     hud._iconWidth = 124.0f;
-    for (const char* icon : kIcons)
-        if (auto sprite = art.Sprite(icon)) hud.iconSprites.emplace(icon, *sprite);
-    if (meta && !meta->icon.empty() && !hud.iconSprites.contains(meta->icon))
-        if (auto sprite = art.Sprite(meta->icon)) hud.iconSprites.emplace(meta->icon, *sprite);
+    std::vector<std::string> iconNames{"icons/boyfriend", "icons/girlfriend"};
+    if (meta) iconNames.insert(iconNames.end(), {meta->icon, meta->mainIcon});
+    for (const std::string& icon : iconNames)
+        if (!icon.empty() && !hud.iconSprites.contains(icon))
+            if (auto sprite = art.Sprite(icon)) hud.iconSprites.emplace(icon, *sprite);
     hud._player2Icon.Reset(&Picture(icons, "OpponentIcon", art.Sprite("icons/luna"), {0.5f, 0.5f}, {-62.0f, 0.0f}, {150.0f, 150.0f}));
     Picture(icons, "PlayerIcon", art.Sprite(PlayerIcon()), {0.5f, 0.5f}, {62.0f, 0.0f}, {150.0f, 150.0f});
     engine::Text& scoreTitle = Label(canvasObject, "ScoreTitle", top, {0.0f, -232.0f}, {300.0f, 44.0f}, 30, "SCORE");
@@ -325,7 +342,8 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     const std::string title = meta ? meta->songName : std::string();
     Label(canvasObject, "SongTitle", {0.0f, 1.0f}, {380.0f, -70.0f}, {420.0f, 60.0f}, 40, title, engine::TextAnchor::MiddleLeft)
         .SetColor(Color::FromBytes(255, 230, 150));
-    auto& tutorial = Label(canvasObject, "Tutorial", {0.5f, 0.5f}, {0.0f, 430.0f}, {980.0f, 120.0f}, 54, "");
+    // Under the buff buttons, above the partner.
+    auto& tutorial = Label(canvasObject, "Tutorial", {0.5f, 0.5f}, {0.0f, 235.0f}, {980.0f, 110.0f}, 54, "");
     tutorial.gameObject().SetActive(false);
     hud.txt_Tutorial.Reset(&tutorial);
     hud.playSound = [](std::string_view name) { SoundManager::Play(name); };
@@ -375,9 +393,28 @@ void BuildHud(Song& song, engine::Scene& scene, BattleArt& art, const SceneData*
     };
 }
 
+// The shooter's aiming takes the pointer driver's place: a drag anywhere low on the screen moves
+// the aim, so the lanes' touch areas must not press lanes as well.
+void BuildShooterInput(GameObject& input, BattleArt& art, engine::Camera& camera, const std::vector<ButtonKeyInputHandler*>& buttons) {
+    GameObject& aiming = Child(input, "ShooterInput");
+    aiming.SetActive(false);
+    auto& controller = aiming.AddComponent<ShooterInputController>();
+    controller.ingameCamera.Reset(&camera);
+    for (ButtonKeyInputHandler* button : buttons) controller.keysInputHandlers.emplace_back(button);
+    // Under half the lane spacing: one lane at a time, with a little room between lanes.
+    controller.keySellectOffset = 0.5f;
+    controller.aimingTF.Reset(&ShooterRig::Build(input, art));
+    aiming.SetActive(true);
+    input.AddComponent<ShooterIngameManager>();
+}
+
 }  // namespace
 
-void BattleScene::Build(engine::Scene& scene) {
+void BattleScene::Build(engine::Scene& scene) { BuildBattle(scene, false); }
+
+void BattleScene::BuildShooter(engine::Scene& scene) { BuildBattle(scene, true); }
+
+void BattleScene::BuildBattle(engine::Scene& scene, bool shooter) {
     // The battle is the first screen the player sees, so start-up's notices are told here.
     StartupNotices::ShowPending();
     BattleArt art;
@@ -412,15 +449,22 @@ void BattleScene::Build(engine::Scene& scene) {
 
     // Singers: templates for the songs to choose from, and the partner on the speakers.
     GameObject& cast = scene.CreateGameObject("Characters");
-    for (const char* resource : kCharacters) {
+    for (const std::string& resource : CastOf(meta.get())) {
         GameObject& object = CharacterTemplate(scene, art, resource, Singers);
+        // Whichever of them the song's player wears stands at the bottom and turns where it stands.
+        if (auto* facing = object.GetComponent<SpinAnimController>(); shooter && facing) {
+            const float x = meta ? meta->mainPositionOffset.x : 0.0f;
+            facing->rightOffsetX = x - kShooterLean;
+            facing->leftOffsetX = x + kShooterLean;
+        }
         song.characterTemplates.emplace(resource, engine::ObjectRef<GameObject>(&object));
     }
     GameObject& mainTf = Child(cast, "MainTf", {5.8f, 6.6f, 0.0f});
+    if (shooter) ShooterRig::PlaceCharacterAnchor(mainTf.transform(), meta ? meta->mainPositionOffset : Vector2{});
     GameObject& enemyTf = Child(cast, "EnemyTf", {-5.8f, 6.6f, 0.0f});
     song.mainTf.Reset(&mainTf.transform());
     song.enemyTf.Reset(&enemyTf.transform());
-    GameObject& partner = engine::Object::Instantiate(*song.characterTemplates.at("characters/girlfriend").get(), &cast.transform());
+    GameObject& partner = engine::Object::Instantiate(*song.characterTemplates.at(kPartner).get(), &cast.transform());
     partner.SetName("Girlfriend");
     partner.transform().SetLocalPosition({0.0f, 10.9f, 5.0f});
     partner.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
@@ -463,7 +507,10 @@ void BattleScene::Build(engine::Scene& scene) {
 
     GameObject& input = scene.CreateGameObject("Input");
     input.AddComponent<Player>().song.Reset(&song);
-    input.AddComponent<InputController>();
+    if (shooter)
+        BuildShooterInput(input, art, *cameraController.mainCamera, buttons);
+    else
+        input.AddComponent<InputController>();
 
     conductor.SetActive(true);
 }

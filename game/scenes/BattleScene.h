@@ -1,4 +1,4 @@
-// Builds the battle scene "3_Battle": camera, stage, singers, both lane groups, pools, effects and the HUD.
+// Builds the battle scenes "3_Battle" and "3_Battle_Shooter": camera, stage, singers, both lane groups, pools, effects and the HUD.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -17,6 +17,12 @@ public:
     static constexpr float kInnerLaneX = 0.95f;
 
     static void Build(engine::Scene& scene);
+    // The same battle played by aiming: a gun and its aim along the bottom instead of touching
+    // the lanes, the player's character standing between the two sides.
+    static void BuildShooter(engine::Scene& scene);
+
+private:
+    static void BuildBattle(engine::Scene& scene, bool shooter);
 };
 
 }  // namespace game

@@ -58,6 +58,8 @@ void GameScenes::RegisterAll(engine::SceneManager& scenes, Content content) {
     scenes.RegisterScene(scenes::kMain, content == Content::WholeGame ? &GameScenes::BuildWholeGameMain : &GameScenes::BuildMain);
     scenes.RegisterScene(scenes::kIdle, &IdleScene::Build);
     scenes.RegisterScene(scenes::kBattle, &BattleScene::Build);
+    scenes.RegisterScene(scenes::kIdleShooter, &IdleScene::BuildShooter);
+    scenes.RegisterScene(scenes::kBattleShooter, &BattleScene::BuildShooter);
 }
 
 void GameScenes::BuildSplash(engine::Scene& scene) { scene.CreateGameObject("Splash").AddComponent<SplashScene>(); }

@@ -1,4 +1,5 @@
-// The menu backdrop: the current song's stage, its opponent, the player and the partner in their idle pose.
+// The menu backdrop: the current song's stage, its opponent, the player and the partner in their idle pose;
+// in the shooter mode the player holds the gun.
 #include "game/scenes/IdleScene.h"
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/scenes/BattleArt.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/ShooterRig.h"
 #include "game/scenes/StageBuilder.h"
 #include "game/screens/shop/CharacterSkinChanger.h"
 #include "game/screens/shop/InshopCharacterSwitcher.h"
@@ -81,7 +83,11 @@ void ShopStage(engine::Scene& scene, BattleArt& art, engine::GameObject& idleCas
 
 }  // namespace
 
-void IdleScene::Build(engine::Scene& scene) {
+void IdleScene::Build(engine::Scene& scene) { BuildCast(scene, false); }
+
+void IdleScene::BuildShooter(engine::Scene& scene) { BuildCast(scene, true); }
+
+void IdleScene::BuildCast(engine::Scene& scene, bool shooter) {
     BattleArt art;
     const auto song = DataManager::CurrentScene();
     StageBuilder::BuildCamera(scene);
@@ -90,7 +96,9 @@ void IdleScene::Build(engine::Scene& scene) {
     const std::string opponent = song && !song->characterTemplate.empty() ? song->characterTemplate : "characters/luna";
     Singer(cast, art, "Girlfriend", "characters/girlfriend", {0.0f, 10.9f, 5.0f}, 0.8f, kPartnerOrder);
     Singer(cast, art, "Enemy", opponent, {-5.8f, 6.6f, 0.0f}, 1.0f, kSingersOrder);
-    Singer(cast, art, "Main", "characters/boyfriend", {5.8f, 6.6f, 0.0f}, 1.0f, kSingersOrder);
+    engine::GameObject& main = Singer(cast, art, "Main", "characters/boyfriend", {5.8f, 6.6f, 0.0f}, 1.0f, kSingersOrder);
+    // Beside the hand the player faces with, as the battle's gun looks to be held.
+    if (shooter) ShooterRig::BuildGun(main.transform(), art, {-0.95f, 1.3f, 0.0f});
     ShopStage(scene, art, cast);
 }
 

@@ -1,12 +1,15 @@
 // Objects and references of the whole game's main scene, wired as a scene file would hold them.
 #include "game/scenes/MenuSceneBuilder.h"
 
+#include <future>
 #include <memory>
 
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteFactory.h"
+#include "engine/media/OggDecoder.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -241,7 +244,10 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     GameObject& musicObject = scene.CreateGameObject("MusicManager");
     auto& music = musicObject.AddComponent<MusicManager>();
     music.audioSourceReal.Reset(&musicObject.AddComponent<engine::AudioSourceComponent>());
-    music.defaultClip = BattleArt::Sound("tracks/idle");
+    // Decoded beside the rest of start-up; the menu plays it only once it is up.
+    const auto idleTrack = engine::AppPaths::AssetsFolder() / "tracks/idle.ogg";
+    music.defaultClipDecoding =
+        std::async(std::launch::async, [idleTrack] { return engine::OggDecoder::DecodePcmFile(idleTrack); }).share();
     music.musicToggle.Reset(musicToggle);
     if (SoundManager::instance) SoundManager::instance->soundToggle.Reset(soundToggle);
 

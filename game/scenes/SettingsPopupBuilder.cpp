@@ -4,12 +4,14 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/AsciiCase.h"
 #include "engine/graphics/SpriteFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/data/DataManager.h"
 #include "game/data/GameConfigs.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/scenes/DebugPanelBuilder.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/SettingToggle.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/UISlider.h"
+#include "game/ui/UIToggle.h"
 
 namespace game {
 
@@ -31,6 +34,8 @@ using ui_parts::Rect;
 const Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kPanel{900, 680};
 constexpr float kTrackWidth = 700;
+// The preference the shooter-mode switch is kept under.
+constexpr std::string_view kShooterModeSetting = "Shooter Mode";
 
 // A whole-number slider from Low (0) to Ultra (3) with the levels' names under its ends and stops.
 UISlider& GraphicSlider(GameObject& panel, Vector2 at) {
@@ -103,16 +108,29 @@ GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager
     status.SetColor(kGold);
     quality.qualityStatus.Reset(&status);
     quality.graphicSlider.Reset(&GraphicSlider(panel, {0, 60}));
-    // Read by the battle camera when a song starts; off until the player wants it.
-    SettingToggle(panel, Rounded({560, 84}, 30.0f, Color::white(), kShade, 4.0f),
+    // Read by the battle camera when a song starts; off until the player wants it. Stacked, as
+    // the longer translations need the whole width on one line.
+    const Vector2 toggleSize{560, 84};
+    const auto toggleFace = Rounded(toggleSize, 30.0f, Color::white(), kShade, 4.0f);
+    SettingToggle(panel, toggleFace,
                   {.name = std::string(GameConfigs::cameraMovingConfig),
                    .label = "CAMERA MOVES",
                    .labelKey = "camera_moving",
                    .onAtFirstLaunch = false,
                    .anchor = kCentre,
-                   .position = {0, -110},
-                   .size = {560, 84}});
-    versionButton = &VersionButton(panel, ui, {0, -kPanel.y / 2 + 70});
+                   .position = {0, -95},
+                   .size = toggleSize});
+    // The game mode: the next menu backdrop and battle load in the mode it shows.
+    engine::Toggle& shooter = SettingToggle(panel, toggleFace,
+                                            {.name = std::string(kShooterModeSetting),
+                                             .label = "SHOOTER MODE",
+                                             .labelKey = "shooter_mode",
+                                             .onAtFirstLaunch = false,
+                                             .anchor = kCentre,
+                                             .position = {0, -192},
+                                             .size = toggleSize});
+    if (DataManager::instance) DataManager::instance->shooterModeTonggle.Reset(shooter.GetComponent<UIToggle>());
+    versionButton = &VersionButton(panel, ui, {0, -kPanel.y / 2 + 62});
     return panel;
 }
 

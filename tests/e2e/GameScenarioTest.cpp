@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,17 @@ TEST_F(GameScenarioTest, AWonSongsCoinsAreCreditedSavedAndFoundAfterARestart) {
     EXPECT_GT(coins, 0);
     EXPECT_EQ(coins, dump["lastResult"]["coins"].get<int>()) << "the plain claim pays what the song earned";
 
-    const json user = SaveOf(dir_.path())["user"];
+    const json save = SaveOf(dir_.path());
+    const json& user = save["user"];
     EXPECT_EQ(user["coin"], coins);
     EXPECT_EQ(user["totalWin"], 1);
+    // The first win is level 1, where the first beach song opens.
+    bool toldUnlock = false;
+    for (const json& toast : dump["toasts"]) toldUnlock = toldUnlock || toast["message"] == "Coral Wave UNLOCKED!";
+    EXPECT_TRUE(toldUnlock) << dump["toasts"].dump();
+    const json* coralWave = SceneNamed(save, "sunset_beach_coral_wave");
+    ASSERT_NE(coralWave, nullptr) << save["scenes"].dump();
+    EXPECT_EQ((*coralWave)["isUnlocked"], true);
 
     // The event log holds the song's start, then its advert at the result, then its win.
     const std::vector<std::string> events = FirebaseEvents();
@@ -143,16 +152,22 @@ TEST_F(GameScenarioTest, AnAdvertUnlocksASongOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ((*song)["isUnlocked"], true);
 }
 
-// The packaged resources for one scope, but with Midnight Drive in the third group, whose songs
-// the new-song popup offers.
-class NewSongCatalogue {
+// The packaged resources for one scope, with the song catalogue edited.
+class EditedCatalogue {
 public:
-    NewSongCatalogue() = default;
-    NewSongCatalogue(const NewSongCatalogue&) = delete;
-    NewSongCatalogue& operator=(const NewSongCatalogue&) = delete;
+    explicit EditedCatalogue(const std::function<void(json& song)>& edit) : packaged_{"GAME_ASSETS_DIR", Build(assets_.path(), edit)} {}
+    EditedCatalogue(const EditedCatalogue&) = delete;
+    EditedCatalogue& operator=(const EditedCatalogue&) = delete;
+
+    // Midnight Drive in the third group, whose songs the new-song popup offers.
+    static void MidnightDriveOffered(json& song) {
+        if (song["id"] == "originals_midnight_drive") song["index"] = 201;
+    }
+    // No badges: the new-song popup has nothing to offer.
+    static void NothingOffered(json& song) { song["songTag"] = "None"; }
 
 private:
-    static std::string Build(const fs::path& assets) {
+    static std::string Build(const fs::path& assets, const std::function<void(json& song)>& edit) {
         for (const auto& entry : fs::directory_iterator(BuiltAssets()))
             if (entry.path().filename() != "data") fs::create_symlink(fs::canonical(entry.path()), assets / entry.path().filename());
         fs::create_directory(assets / "data");
@@ -160,18 +175,17 @@ private:
             if (entry.path().filename() != "songs.json")
                 fs::create_symlink(fs::canonical(entry.path()), assets / "data" / entry.path().filename());
         json songs = json::parse(testing_support::ReadFile(BuiltAssets() / "data/songs.json"));
-        for (json& song : songs["songs"])
-            if (song["id"] == "originals_midnight_drive") song["index"] = 201;
+        for (json& song : songs["songs"]) edit(song);
         testing_support::WriteFile(assets / "data/songs.json", songs.dump());
         return assets.string();
     }
 
     testing_support::TempDir assets_;
-    ScopedVariable packaged_{"GAME_ASSETS_DIR", Build(assets_.path())};
+    ScopedVariable packaged_;
 };
 
 TEST_F(GameScenarioTest, ASecondWinOffersANewSongToPlayForAnAdvert) {
-    const NewSongCatalogue catalogue;
+    const EditedCatalogue catalogue(EditedCatalogue::MidnightDriveOffered);
     Seed({{"user", {{"totalWin", 1}}}});
 
     const Outcome run = Run(Fixture("new_song_popup.txt"));
@@ -192,6 +206,8 @@ protected:
 };
 
 TEST_F(RateScenarioTest, TheSecondWonSongAsksForARatingAndLaterLeadsToTheFeedbackForm) {
+    // The shipped catalogue offers a new song after the second win, which the request waits behind.
+    const EditedCatalogue catalogue(EditedCatalogue::NothingOffered);
     const Outcome run = Run(Fixture("rate_after_second_win.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 5u);
@@ -220,7 +236,7 @@ TEST_F(RateScenarioTest, TheSecondWonSongAsksForARatingAndLaterLeadsToTheFeedbac
 }
 
 TEST_F(RateScenarioTest, TheRequestNeitherCoversTheNewSongOfferNorFollowsIt) {
-    const NewSongCatalogue catalogue;
+    const EditedCatalogue catalogue(EditedCatalogue::MidnightDriveOffered);
     Seed({{"user", {{"totalWin", 1}}}});
     const Outcome run = Run(Fixture("rate_waits_for_new_song.txt"));
     ASSERT_EQ(run.status, 0) << run.err;

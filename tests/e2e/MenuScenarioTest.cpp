@@ -214,4 +214,25 @@ TEST_F(SettingsScenarioTest, TheMusicAndCameraTogglesArePressedAndKept) {
     EXPECT_EQ(stored["Camera Moving"], 1) << "the battle camera reads it when a song starts: " << stored.dump();
 }
 
+// The settings' shooter mode makes the next battle the shooter's: only the aim can hit its notes.
+TEST_F(SettingsScenarioTest, TheShooterModePlaysTheNextSongByAiming) {
+    // The shots go into the run's own folder.
+    std::string text = testing_support::ReadFile(Fixture("shooter_mode.txt"));
+    for (std::size_t at = text.find("\nshot "); at != std::string::npos; at = text.find("\nshot ", at + 1))
+        text.insert(at + 6, (dir_.path() / "").string());
+    const fs::path scenario = dir_.path() / "shooter_mode.txt";
+    testing_support::WriteFile(scenario, text);
+
+    const Outcome run = Run(scenario);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_TRUE(Has(run.lines[0]["buttons"], "SHOOTER MODE")) << run.lines[0].dump();
+    EXPECT_EQ(StoredInts()["Shooter Mode"], 1);
+    const json& result = run.lines[1]["lastResult"];
+    ASSERT_TRUE(result.is_object()) << run.lines[1].dump();
+    EXPECT_GT(result["player"]["hitNotes"], 0) << result.dump();
+    EXPECT_GT(result["player"]["missedHits"], 0) << "the lanes away from the aim are missed: " << result.dump();
+    for (const char* shot : {"settings.png", "aiming.png", "dragged.png"}) EXPECT_TRUE(fs::exists(dir_.path() / shot)) << shot;
+}
+
 }  // namespace

@@ -38,7 +38,9 @@ TEST_F(OwnSongsScenarioTest, TheTabListsEveryFolderAndTheGoodOnePlaysToAResult) 
     ASSERT_EQ(run.lines.size(), 4u);
 
     const json& tab = run.lines[0];
-    EXPECT_TRUE(Has(tab["buttons"], "ORIGINALS")) << tab.dump();
+    // The strip at its end: the last built-in tab, then the player's.
+    EXPECT_TRUE(Has(tab["buttons"], "DEEP SPACE")) << tab.dump();
+    EXPECT_TRUE(Has(tab["buttons"], "MY SONGS")) << tab.dump();
     EXPECT_EQ(tab["cards"], json::parse(R"([{"name": "OWN TUNE", "problem": null},
                                             {"name": "BROKEN", "problem": "Broken_Inst.ogg does not decode"},
                                             {"name": "LINKED", "problem": "a link, not a folder"}])"));

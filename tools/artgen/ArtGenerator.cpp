@@ -4,18 +4,26 @@
 #include "tools/artgen/CharacterArt.h"
 #include "tools/artgen/HudArt.h"
 #include "tools/artgen/NoteArt.h"
+#include "tools/artgen/ShooterArt.h"
 #include "tools/artgen/StageArt.h"
 
 namespace game::artgen {
 
-int ArtGenerator::WriteAll(const std::filesystem::path& folder) {
-    NoteArt::WriteAll(folder);
-    CharacterArt::WriteAll(folder);
-    StageArt::WriteAll(folder);
-    HudArt::WriteAll(folder);
+std::vector<ArtJob> ArtGenerator::Jobs() {
+    std::vector<ArtJob> jobs;
+    StageArt::AddJobs(jobs);
+    CharacterArt::AddJobs(jobs);
+    HudArt::AddJobs(jobs);
+    NoteArt::AddJobs(jobs);
+    ShooterArt::AddJobs(jobs);
+    return jobs;
+}
+
+int ArtGenerator::WriteAll(const std::filesystem::path& folder, unsigned workers) {
+    const std::vector<ArtJob> jobs = Jobs();
+    ArtPool::Run(jobs, folder, workers);
     int count = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") ++count;
+    for (const ArtJob& job : jobs) count += static_cast<int>(job.files.size());
     return count;
 }
 

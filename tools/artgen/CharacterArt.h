@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/artgen/ArtJob.h"
 #include "tools/artgen/CharacterLook.h"
 #include "tools/artgen/Raster.h"
 
@@ -18,6 +19,7 @@ public:
     // Where the feet stand, from the top.
     static constexpr int kGround = 420;
     static constexpr int kIconSize = 150;
+    static constexpr int kPortraitSize = 320;
     static constexpr int kFramesPerPose = 2;
     // What the character shop calls the default look.
     static constexpr std::string_view kDefaultSkinName = "Classic";
@@ -29,18 +31,21 @@ public:
     static Raster Frame(const CharacterLook& look, int pose, int frame);
     // The head alone; losing frowns.
     static Raster Icon(const CharacterLook& look, bool losing);
+    // Head and shoulders filling a square, for the song cards.
+    static Raster Portrait(const CharacterLook& look);
 
     struct Cast {
         std::string name;
         std::string skin;  // empty for the default look
         CharacterLook look;
+        std::string avatar;  // the song cards' name for the singer; empty for none
     };
     // Everyone the songs and the character shop name, with their skins.
     static const std::vector<Cast>& Everyone();
 
-    // characters/<name>/[<skin>/]<pose>_<frame>.png, icons/<name>[_lose].png and the shop's
-    // thumbnails/<name>-<skin>.png (the idle figure).
-    static void WriteAll(const std::filesystem::path& folder);
+    // characters/<name>/[<skin>/]<pose>_<frame>.png, icons/<name>[_lose].png, the shop's
+    // thumbnails/<name>-<skin>.png (the idle figure) and avatars/<avatar>.png.
+    static void AddJobs(std::vector<ArtJob>& jobs);
 };
 
 }  // namespace game::artgen

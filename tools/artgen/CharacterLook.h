@@ -9,12 +9,14 @@ namespace game::artgen {
 
 using engine::Color;
 
-enum class HairStyle { Cap, Spiky, Long, Slick };
-enum class Accessory { None, Shades, Star, Headphones };
+enum class HairStyle { Cap, Spiky, Long, Slick, Wavy, Dreads, Mohawk, Helmet };
+enum class Accessory { None, Shades, Star, Headphones, Flower, LeafCrown, Headband };
+// What the body wears; the sleeveless ones show the arms, the short ones the legs.
+enum class Outfit { Tee, Dress, CropTop, Tank, Jacket, Suit, Cloak };
 
 struct CharacterLook {
     Color skin;
-    Color hair;
+    Color hair;  // the shell of a helmet
     Color top;
     Color accent;
     Color legs;
@@ -22,8 +24,7 @@ struct CharacterLook {
     Color eyes;
     HairStyle hairStyle = HairStyle::Cap;
     Accessory accessory = Accessory::None;
-    // A dress instead of a top and trousers.
-    bool dress = false;
+    Outfit outfit = Outfit::Tee;
     // The player stands on the right and faces the opponent.
     bool facesLeft = false;
 };

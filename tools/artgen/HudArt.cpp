@@ -2,6 +2,7 @@
 #include "tools/artgen/HudArt.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tools/artgen/ArtStyle.h"
@@ -126,28 +127,49 @@ Raster HudArt::Hand() {
     return r;
 }
 
-void HudArt::WriteAll(const std::filesystem::path& folder) {
-    TextMask text;
+void HudArt::AddJobs(std::vector<ArtJob>& jobs) {
     const auto c = [](int r, int g, int b) { return Color::FromBytes(r, g, b); };
-    Word(text, "SICK!", 120, c(120, 255, 255), c(230, 80, 255), -6.0f).Save(folder / "ratings" / "sick.png");
-    Word(text, "GOOD", 110, c(190, 255, 120), c(30, 190, 90), -4.0f).Save(folder / "ratings" / "good.png");
-    Word(text, "BAD", 100, c(255, 210, 120), c(230, 90, 40), 3.0f).Save(folder / "ratings" / "bad.png");
-    Word(text, "MISS", 100, c(200, 190, 230), c(110, 90, 160), 5.0f).Save(folder / "ratings" / "shit.png");
-    Word(text, "COMBO", 80, c(255, 255, 255), c(255, 200, 60), -4.0f).Save(folder / "ratings" / "combo.png");
-    for (int digit = 0; digit <= 9; ++digit)
-        Word(text, std::to_string(digit), 110, c(255, 255, 255), c(255, 190, 60), 0.0f).Save(folder / "ratings" / ("num" + std::to_string(digit) + ".png"));
-    Button("pause", c(120, 90, 230)).Save(folder / "ui" / "button_pause.png");
-    Button("back", c(230, 80, 110)).Save(folder / "ui" / "button_back.png");
-    Button("play", c(60, 200, 120)).Save(folder / "ui" / "button_play.png");
-    Button("shield", c(40, 150, 230)).Save(folder / "ui" / "buff_shield.png");
-    Button("speed", c(250, 160, 30)).Save(folder / "ui" / "buff_speed.png");
-    Panel(720, 560).Save(folder / "ui" / "panel.png");
-    Bar(620, 44, true).Save(folder / "ui" / "healthbar_frame.png");
-    Bar(600, 28, false).Save(folder / "ui" / "healthbar_fill.png");
-    Hand().Save(folder / "ui" / "tutorial_hand.png");
-    Tag(text, "HOT", c(240, 70, 60)).Save(folder / "tags" / "hot.png");
-    Tag(text, "NEW", c(40, 190, 110)).Save(folder / "tags" / "new.png");
-    Tag(text, "DARK", c(110, 60, 170)).Save(folder / "tags" / "dark.png");
+    // The text pictures are one job: the fonts' library is not to be opened from several threads.
+    struct Lettered {
+        std::filesystem::path file;
+        std::function<Raster(TextMask&)> paint;
+    };
+    std::vector<Lettered> lettered;
+    const auto word = [&](std::string file, std::string text, int size, Color top, Color bottom, float tilt) {
+        lettered.push_back({"ratings/" + file + ".png", [=](TextMask& font) { return Word(font, text, size, top, bottom, tilt); }});
+    };
+    word("sick", "SICK!", 120, c(120, 255, 255), c(230, 80, 255), -6.0f);
+    word("good", "GOOD", 110, c(190, 255, 120), c(30, 190, 90), -4.0f);
+    word("bad", "BAD", 100, c(255, 210, 120), c(230, 90, 40), 3.0f);
+    word("shit", "MISS", 100, c(200, 190, 230), c(110, 90, 160), 5.0f);
+    word("combo", "COMBO", 80, c(255, 255, 255), c(255, 200, 60), -4.0f);
+    for (int digit = 0; digit <= 9; ++digit) word("num" + std::to_string(digit), std::to_string(digit), 110, c(255, 255, 255), c(255, 190, 60), 0.0f);
+    const auto tag = [&](std::string file, std::string text, Color face) {
+        lettered.push_back({"tags/" + file + ".png", [=](TextMask& font) { return Tag(font, text, face); }});
+    };
+    tag("hot", "HOT", c(240, 70, 60));
+    tag("new", "NEW", c(40, 190, 110));
+    tag("dark", "DARK", c(110, 60, 170));
+    ArtJob text;
+    for (const Lettered& picture : lettered) text.files.push_back(picture.file);
+    text.paint = [lettered](const std::filesystem::path& folder) {
+        TextMask font;
+        for (const Lettered& picture : lettered) picture.paint(font).Save(folder / picture.file);
+    };
+    jobs.push_back(std::move(text));
+
+    const auto button = [&](std::string file, std::string icon, Color face) {
+        jobs.push_back(ArtJob::Picture("ui/" + file + ".png", [=] { return Button(icon, face); }));
+    };
+    button("button_pause", "pause", c(120, 90, 230));
+    button("button_back", "back", c(230, 80, 110));
+    button("button_play", "play", c(60, 200, 120));
+    button("buff_shield", "shield", c(40, 150, 230));
+    button("buff_speed", "speed", c(250, 160, 30));
+    jobs.push_back(ArtJob::Picture("ui/panel.png", [] { return Panel(720, 560); }));
+    jobs.push_back(ArtJob::Picture("ui/healthbar_frame.png", [] { return Bar(620, 44, true); }));
+    jobs.push_back(ArtJob::Picture("ui/healthbar_fill.png", [] { return Bar(600, 28, false); }));
+    jobs.push_back(ArtJob::Picture("ui/tutorial_hand.png", [] { return Hand(); }));
 }
 
 }  // namespace game::artgen

@@ -1,9 +1,10 @@
 // The on-screen pieces: rating words, combo digits, health bar, buttons, panels and the tutorial hand.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "tools/artgen/ArtJob.h"
 #include "tools/artgen/Raster.h"
 #include "tools/artgen/TextMask.h"
 
@@ -20,8 +21,8 @@ public:
     // A pill with a word: the song-list badges.
     static Raster Tag(TextMask& text, std::string_view word, Color face);
 
-    // ratings/*.png and ui/*.png.
-    static void WriteAll(const std::filesystem::path& folder);
+    // ratings/*.png, ui/*.png and tags/*.png.
+    static void AddJobs(std::vector<ArtJob>& jobs);
 };
 
 }  // namespace game::artgen

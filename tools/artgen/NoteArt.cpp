@@ -107,17 +107,17 @@ Raster NoteArt::Splash(int lane, int frame) {
     return r;
 }
 
-void NoteArt::WriteAll(const std::filesystem::path& folder) {
+void NoteArt::AddJobs(std::vector<ArtJob>& jobs) {
     for (int lane = 0; lane < 4; ++lane) {
         const std::string name = ArtStyle::kLaneNames[lane];
-        Note(lane).Save(folder / "notes" / ("note_" + name + ".png"));
-        Receptor(lane, false).Save(folder / "notes" / ("receptor_" + name + ".png"));
-        Receptor(lane, true).Save(folder / "notes" / ("receptor_" + name + "_pressed.png"));
+        jobs.push_back(ArtJob::Picture("notes/note_" + name + ".png", [lane] { return Note(lane); }));
+        jobs.push_back(ArtJob::Picture("notes/receptor_" + name + ".png", [lane] { return Receptor(lane, false); }));
+        jobs.push_back(ArtJob::Picture("notes/receptor_" + name + "_pressed.png", [lane] { return Receptor(lane, true); }));
         for (int f = 0; f < kSplashFrames; ++f)
-            Splash(lane, f).Save(folder / "fx" / ("splash_" + name + "_" + std::to_string(f) + ".png"));
+            jobs.push_back(ArtJob::Picture("fx/splash_" + name + "_" + std::to_string(f) + ".png", [lane, f] { return Splash(lane, f); }));
     }
-    HoldPiece().Save(folder / "notes" / "hold_piece.png");
-    HoldEnd().Save(folder / "notes" / "hold_end.png");
+    jobs.push_back(ArtJob::Picture("notes/hold_piece.png", [] { return HoldPiece(); }));
+    jobs.push_back(ArtJob::Picture("notes/hold_end.png", [] { return HoldEnd(); }));
 }
 
 }  // namespace game::artgen

@@ -1,8 +1,9 @@
 // The lane art: tap notes, lane markers, hold pieces and the hit splash of each lane.
 #pragma once
 
-#include <filesystem>
+#include <vector>
 
+#include "tools/artgen/ArtJob.h"
 #include "tools/artgen/Raster.h"
 
 namespace game::artgen {
@@ -23,8 +24,8 @@ public:
     // A burst of the lane's colour, frame 0 to kSplashFrames - 1.
     static Raster Splash(int lane, int frame);
 
-    // Everything above into `folder` (notes/..., fx/...).
-    static void WriteAll(const std::filesystem::path& folder);
+    // Everything above (notes/..., fx/...).
+    static void AddJobs(std::vector<ArtJob>& jobs);
 };
 
 }  // namespace game::artgen

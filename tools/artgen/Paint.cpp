@@ -26,6 +26,14 @@ Paint Paint::Radial(Vector2 centre, float radius, Color from, Color to) {
     return p;
 }
 
+Paint Paint::Mapped(float scale, Vector2 offset) const {
+    Paint p = *this;
+    p.start_ = start_ * scale + offset;
+    p.axis_ = axis_ / scale;
+    p.radius_ = radius_ * scale;
+    return p;
+}
+
 Color Paint::At(float x, float y) const {
     float t = 0.0f;
     switch (kind_) {
@@ -33,7 +41,8 @@ Color Paint::At(float x, float y) const {
         case Kind::Linear: t = Vector2::Dot(Vector2{x, y} - start_, axis_); break;
         case Kind::Radial: t = Vector2::Distance({x, y}, start_) / radius_; break;
     }
-    return Color::Lerp(from_, to_, std::clamp(t, 0.0f, 1.0f));
+    // Written out rather than Color::Lerp: this runs for every pixel painted.
+    return from_ + (to_ - from_) * std::clamp(t, 0.0f, 1.0f);
 }
 
 }  // namespace game::artgen

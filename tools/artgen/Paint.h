@@ -18,6 +18,8 @@ public:
     static Paint Radial(Vector2 centre, float radius, Color from, Color to);
 
     Color At(float x, float y) const;
+    // The same paint for a drawing whose points p are moved to p * scale + offset.
+    Paint Mapped(float scale, Vector2 offset) const;
     bool isSolid() const { return kind_ == Kind::Solid; }
 
 private:

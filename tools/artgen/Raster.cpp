@@ -10,7 +10,7 @@ namespace game::artgen {
 
 namespace {
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -29,8 +29,9 @@ void Raster::Fill(const Shape& shape, const Paint& paint, float opacity) {
 
 void Raster::FillOutlined(const Shape& shape, const Paint& paint, Color outlineColor, float outline) {
     Fill(shape.Outline(outline * 2.0f), outlineColor);
-    Fill(shape, outlineColor);
-    Fill(shape, paint);
+    const Mask inside = Mask::FromShape(shape, width_, height_);
+    FillMask(inside, outlineColor);
+    FillMask(inside, paint);
 }
 
 void Raster::FillMask(const Mask& mask, const Paint& paint, float opacity, int dx, int dy) {
@@ -61,24 +62,60 @@ void Raster::Draw(const Raster& other, int x, int y) {
     }
 }
 
+Raster Raster::Resized(int x, int y, int width, int height, int outWidth, int outHeight) const {
+    constexpr int kSamples = 4;
+    Raster out(outWidth, outHeight);
+    const float sx = static_cast<float>(width) / static_cast<float>(outWidth);
+    const float sy = static_cast<float>(height) / static_cast<float>(outHeight);
+    for (int oy = 0; oy < outHeight; ++oy)
+        for (int ox = 0; ox < outWidth; ++ox) {
+            // Premultiplied while summing, so clear samples add no colour.
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i) {
+                    const int px = std::clamp(x + static_cast<int>((static_cast<float>(ox) + (static_cast<float>(i) + 0.5f) / kSamples) * sx), 0, width_ - 1);
+                    const int py = std::clamp(y + static_cast<int>((static_cast<float>(oy) + (static_cast<float>(j) + 0.5f) / kSamples) * sy), 0, height_ - 1);
+                    const Color c = at(px, py);
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            if (a > 0.0f) out.pixels_[static_cast<std::size_t>(oy) * outWidth + ox] = {r / a, g / a, b / a, a / (kSamples * kSamples)};
+        }
+    return out;
+}
+
 engine::Texture Raster::ToTexture() const {
+    const bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](const Color& c) { return c.a > 0.0f; });
+    // Backdrops cover every pixel: nothing to bleed into, so no copy to make.
+    const std::vector<Color> bled = opaque ? std::vector<Color>() : Bled();
+    const std::vector<Color>& source = opaque ? pixels_ : bled;
+    std::vector<std::uint8_t> bytes(source.size() * 4);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        bytes[i * 4] = ToByte(source[i].r);
+        bytes[i * 4 + 1] = ToByte(source[i].g);
+        bytes[i * 4 + 2] = ToByte(source[i].b);
+        bytes[i * 4 + 3] = ToByte(source[i].a);
+    }
+    return engine::Texture(width_, height_, std::move(bytes));
+}
+
+std::vector<Color> Raster::Bled() const {
     std::vector<Color> bled = pixels_;
-    std::vector<bool> known(bled.size());
-    for (std::size_t i = 0; i < bled.size(); ++i) known[i] = bled[i].a > 0.0f;
+    std::vector<std::uint8_t> known(bled.size());
+    for (std::size_t i = 0; i < bled.size(); ++i) known[i] = bled[i].a > 0.0f ? 1 : 0;
     // A few rounds reach as far as bilinear filtering of a scaled sprite looks.
     for (int round = 0; round < 3; ++round) {
-        std::vector<bool> next = known;
+        std::vector<std::uint8_t> next = known;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
                 if (known[i]) continue;
                 float r = 0, g = 0, b = 0;
                 int n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int sx = x + dx;
-                        const int sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+                for (int sy = std::max(y - 1, 0); sy <= std::min(y + 1, height_ - 1); ++sy)
+                    for (int sx = std::max(x - 1, 0); sx <= std::min(x + 1, width_ - 1); ++sx) {
                         const std::size_t j = static_cast<std::size_t>(sy) * width_ + sx;
                         if (!known[j]) continue;
                         r += bled[j].r;
@@ -88,20 +125,12 @@ engine::Texture Raster::ToTexture() const {
                     }
                 if (n == 0) continue;
                 bled[i] = {r / n, g / n, b / n, 0.0f};
-                next[i] = true;
+                next[i] = 1;
             }
         }
         known = std::move(next);
     }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(bled.size() * 4);
-    for (const Color& c : bled) {
-        bytes.push_back(ToByte(c.r));
-        bytes.push_back(ToByte(c.g));
-        bytes.push_back(ToByte(c.b));
-        bytes.push_back(ToByte(c.a));
-    }
-    return engine::Texture(width_, height_, std::move(bytes));
+    return bled;
 }
 
 void Raster::Save(const std::filesystem::path& file) const {

@@ -27,6 +27,10 @@ public:
     // Another picture laid over this one with its top-left at (x, y).
     void Draw(const Raster& other, int x, int y);
 
+    // The region x, y, width, height shrunk (or grown) to outWidth by outHeight, each pixel the
+    // average of a grid of samples.
+    Raster Resized(int x, int y, int width, int height, int outWidth, int outHeight) const;
+
     // Every pixel through `recolor`, which is handed straight (not premultiplied) colours.
     template <class Fn>
     void Recolor(Fn&& recolor) {
@@ -40,6 +44,8 @@ public:
 
 private:
     void Blend(int x, int y, Color source, float coverage);
+    // The pixels with the clear ones next to painted ones given their neighbours' colour.
+    std::vector<Color> Bled() const;
 
     int width_;
     int height_;

@@ -74,21 +74,42 @@ Shape Shape::RoundedPolygon(const std::vector<Vector2>& points, float radius) {
 Shape Shape::TaperedStroke(const std::vector<Vector2>& points, float startWidth, float endWidth) {
     Shape out;
     if (points.empty()) return out;
-    const auto widthAt = [&](std::size_t i) {
-        if (points.size() < 2) return startWidth;
-        return startWidth + (endWidth - startWidth) * static_cast<float>(i) / static_cast<float>(points.size() - 1);
+    const auto halfWidthAt = [&](std::size_t i) {
+        if (points.size() < 2) return startWidth * 0.5f;
+        return (startWidth + (endWidth - startWidth) * static_cast<float>(i) / static_cast<float>(points.size() - 1)) * 0.5f;
     };
-    for (std::size_t i = 0; i < points.size(); ++i) out.Add(Circle(points[i], widthAt(i) * 0.5f));
+    out.Add(Circle(points.front(), halfWidthAt(0)));
+    if (points.size() > 1) out.Add(Circle(points.back(), halfWidthAt(points.size() - 1)));
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vector2 a = points[i];
         const Vector2 b = points[i + 1];
         const Vector2 d = (b - a).normalized();
         const Vector2 n{-d.y, d.x};
-        const float ha = widthAt(i) * 0.5f;
-        const float hb = widthAt(i + 1) * 0.5f;
+        const float ha = halfWidthAt(i);
+        const float hb = halfWidthAt(i + 1);
         // Wound the way the circles are: under non-zero winding opposite windings cancel,
         // which would punch holes where a segment overlaps its joints.
         out.Add(Polygon({a - n * ha, b - n * hb, b + n * hb, a + n * ha}));
+        if (i + 2 < points.size()) {
+            // A round joint needs only the wedge on the outside of the turn: the segments cover
+            // the rest, and a whole circle at every point would multiply the edges to rasterise.
+            const Vector2 e = (points[i + 2] - b).normalized();
+            if (d.sqrMagnitude() < 0.5f || e.sqrMagnitude() < 0.5f) {
+                // A repeated point leaves no direction to turn from: the whole round joint it is.
+                out.Add(Circle(b, hb));
+                continue;
+            }
+            float from = std::atan2(-d.x, d.y);
+            float turn = std::atan2(d.x * e.y - d.y * e.x, Vector2::Dot(d, e));
+            if (turn < 0.0f) {
+                from += std::numbers::pi_v<float> + turn;
+                turn = -turn;
+            }
+            if (turn < 1e-4f) continue;
+            Contour wedge{b};
+            AddArc(wedge, b, hb, hb, from, from + turn);
+            out.Add(Shape(std::move(wedge)));
+        }
     }
     return out;
 }

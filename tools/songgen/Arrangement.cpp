@@ -34,12 +34,13 @@ Arrangement::Arrangement(const SongStyle& style, std::optional<double> maxSecond
         MelodyWriter::Phrase call;
         for (int bar = 0; bar < part.bars; bar += exchangeBars) {
             const int first = (part.firstBar + bar) * StepsPerBar;
-            // The player leads each exchange and the opponent answers.
-            const bool player = (bar / exchangeBars) % 2 == 0;
+            // The player leads each exchange and the opponent answers; the tutorial's partner leads.
+            const bool leads = (bar / exchangeBars) % 2 == 0;
+            const bool player = leads != style.Tutorial();
             std::vector<int> chords;
             for (int b = 0; b < exchangeBars; ++b) chords.push_back(ChordOfBar(part.firstBar + bar + b));
             MelodyWriter::Phrase phrase;
-            if (!player) {
+            if (!leads) {
                 phrase = writer.Answer(call, part.kind, chords);
             } else if (part.kind == Kind::Chorus && bar == 0 && hook) {
                 phrase = *hook;
@@ -47,7 +48,7 @@ Arrangement::Arrangement(const SongStyle& style, std::optional<double> maxSecond
                 phrase = writer.Call(part.kind, chords);
                 if (part.kind == Kind::Chorus && bar == 0) hook = phrase;
             }
-            if (player) call = phrase;
+            if (leads) call = phrase;
             sections_.push_back({first, exchangeBars * StepsPerBar, player ? Singer::Player : Singer::Opponent, p});
             for (MelodyNote note : phrase.notes) {
                 note.step += first;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -19,12 +21,17 @@ constexpr double kLowEdge = 200.0;
 constexpr double kHighEdge = 2000.0;
 
 std::array<double, 3> Bands(const std::vector<float>& mid, int rate) {
-    engine::SpectrumAnalyzer analyzer;
+    // FFTW makes and forgets its plans in shared state, so the analyzer's first spectrum (which
+    // plans) and its end are taken one song at a time; the transforms themselves run side by side.
+    static std::mutex planner;
+    std::unique_lock lock(planner);
+    auto analyzer = std::make_unique<engine::SpectrumAnalyzer>();
     std::vector<float> spectrum(kBins);
     std::array<double, 3> energy{};
     const double binHz = rate / 2.0 / kBins;
     for (std::size_t start = 0; start + 2 * kBins <= mid.size(); start += 2 * kBins) {
-        analyzer.Analyze(std::span<const float>(mid).subspan(start, 2 * kBins), engine::FFTWindow::Hanning, spectrum);
+        analyzer->Analyze(std::span<const float>(mid).subspan(start, 2 * kBins), engine::FFTWindow::Hanning, spectrum);
+        if (lock.owns_lock()) lock.unlock();
         for (int bin = 1; bin < kBins; ++bin) {
             const double hz = bin * binHz;
             const double power = static_cast<double>(spectrum[static_cast<std::size_t>(bin)]) *
@@ -32,6 +39,8 @@ std::array<double, 3> Bands(const std::vector<float>& mid, int rate) {
             energy[hz < kLowEdge ? 0 : hz < kHighEdge ? 1 : 2] += power;
         }
     }
+    if (!lock.owns_lock()) lock.lock();
+    analyzer.reset();
     const double total = energy[0] + energy[1] + energy[2];
     if (total > 0.0)
         for (double& share : energy) share /= total;

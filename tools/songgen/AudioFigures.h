@@ -19,7 +19,7 @@ struct AudioFigures {
     // Share of the bars that sound like an earlier bar of the song.
     double repeatedBars = 0.0;
 
-    // clip: stereo; its bars are barSeconds long from its start. Main thread only (the spectrum's FFT).
+    // clip: stereo; its bars are barSeconds long from its start. Songs may be measured side by side.
     static AudioFigures Measure(const engine::AudioClip& clip, double barSeconds);
 
     // Two bars count as one repeated when what tells them apart is 20 dB under what they hold.

@@ -39,6 +39,9 @@ std::vector<int> Lanes(const std::vector<ChartNote>& notes) {
                                            pitches.begin());
         if (distinct == 1) {
             lanes[i] = 1;
+        } else if (distinct == 3 && rank == 1) {
+            // The middle pitch leans towards the outer one it is nearer, so that both inner lanes get played.
+            lanes[i] = pitches[1] - pitches[0] < pitches[2] - pitches[1] ? 1 : 2;
         } else if (distinct < 4) {
             lanes[i] = static_cast<int>(std::lround(rank * 3.0 / (distinct - 1)));
         } else {

@@ -114,12 +114,15 @@ float Loudness::TruePeak(std::span<const float> channel) {
             filter[static_cast<std::size_t>(phase)][static_cast<std::size_t>(tap)] = static_cast<float>(sinc * window);
         }
     }
-    float peak = SamplePeak(channel);
     // A block of outputs at a time, tap by tap, so that the products run side by side; each output
-    // still adds its taps in order. The last block reads from a zero-padded copy.
+    // still adds its taps in order. The last block reads from a zero-padded copy. The peak is kept
+    // in as many lanes as the block is wide and folded at the end, which leaves the maximum as it is.
     constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kLanes = 8;
     std::array<float, kBlock> sums{};
     std::array<float, kBlock + kTaps> tail{};
+    std::array<float, kLanes> peaks{};
+    peaks[0] = SamplePeak(channel);
     for (std::size_t first = 0; first + kTaps <= channel.size(); first += kBlock) {
         const std::size_t count = std::min(kBlock, channel.size() - kTaps + 1 - first);
         const float* window = channel.data() + first;
@@ -133,10 +136,16 @@ float Loudness::TruePeak(std::span<const float> channel) {
             sums.fill(0.0F);
             for (std::size_t tap = 0; tap < kTaps; ++tap)
                 for (std::size_t i = 0; i < kBlock; ++i) sums[i] += taps[tap] * window[tap + i];
-            for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(sums[i]));
+            // Outputs past the end of the channel do not count.
+            std::fill(sums.begin() + static_cast<std::ptrdiff_t>(count), sums.end(), 0.0F);
+            for (std::size_t i = 0; i < kBlock; i += kLanes)
+                for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                    const float value = std::abs(sums[i + lane]);
+                    peaks[lane] = peaks[lane] < value ? value : peaks[lane];
+                }
         }
     }
-    return peak;
+    return *std::max_element(peaks.begin(), peaks.end());
 }
 
 double Loudness::Decibels(double level) { return level > 0.0 ? 20.0 * std::log10(level) : kSilence; }

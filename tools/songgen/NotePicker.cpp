@@ -33,11 +33,12 @@ double Strength(const MelodyNote& note, bool first, bool last) {
     return strength;
 }
 
-// The lowest difficulty that doubles a note: the downbeat that opens a part (under its crash) on
-// every chart, the chorus's downbeats from normal, every bar's downbeat on hard.
-int JumpsFrom(const SongPart& part, int step) {
+// The lowest difficulty that doubles a note: the downbeat that opens the player's first turn in a
+// part (under the part's crash, unless the partner leads) on every chart, the chorus's downbeats
+// from normal, every bar's downbeat on hard.
+int JumpsFrom(const SongPart& part, int opening, int step) {
     if (step % Arrangement::StepsPerBar != 0) return NotePicker::Hard + 1;
-    if (step == part.firstBar * Arrangement::StepsPerBar) return NotePicker::Easy;
+    if (step == opening) return NotePicker::Easy;
     return part.kind == Kind::Chorus ? NotePicker::Normal : NotePicker::Hard;
 }
 
@@ -83,6 +84,11 @@ std::vector<ChartNote> NotePicker::Pick(const Arrangement& arrangement, const Ar
         if (note.step >= section.firstStep && note.step < section.firstStep + section.steps) notes.push_back(note);
     const double seconds = section.steps * arrangement.StepSeconds();
     const SongPart& part = arrangement.parts().at(section.part);
+    const auto& sections = arrangement.sections();
+    const auto opening = std::find_if(sections.begin(), sections.end(), [&](const Arrangement::Section& turn) {
+        return turn.part == section.part && turn.singer == Arrangement::Singer::Player;
+    });
+    const int openingStep = opening != sections.end() ? opening->firstStep : part.firstBar * Arrangement::StepsPerBar;
     const auto holdSteps =
         std::max(kShortestHold, static_cast<int>(std::ceil(kHoldSeconds / arrangement.StepSeconds() - 1e-9)));
 
@@ -94,7 +100,7 @@ std::vector<ChartNote> NotePicker::Pick(const Arrangement& arrangement, const Ar
         chart.midi = note.midi;
         // A hold lets go a step early, so the next press is a fresh one.
         chart.hold = note.length >= holdSteps ? note.length - 1 : 0;
-        chart.jump = JumpsFrom(part, note.step) <= difficulty;
+        chart.jump = JumpsFrom(part, openingStep, note.step) <= difficulty;
         picked.push_back(chart);
     }
     return picked;

@@ -21,25 +21,44 @@
 #include <thread>
 #include <utility>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace game::songgen {
 
 namespace {
 
 // The highest true peak, in dBFS, of the instrumental and of both tracks together, as the game decodes them.
+// Each channel is taken out once, and the voices are added to it in place once the band's peak is known.
 double EncodedPeak(const std::vector<std::uint8_t>& instrumental, const std::vector<std::uint8_t>& voices) {
     const auto inst = engine::OggDecoder::Decode(instrumental, "instrumental");
-    const auto sung = engine::OggDecoder::Decode(voices, "voices");
-    std::vector<float> sum = inst.data();
-    for (std::size_t i = 0; i < sum.size() && i < sung.data().size(); ++i) sum[i] += sung.data()[i];
+    const std::size_t frames = inst.data().size() / 2;
+    std::array<std::vector<float>, 2> channels;
     float peak = 0.0F;
-    for (const std::vector<float>* data : std::array{&inst.data(), static_cast<const std::vector<float>*>(&sum)}) {
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            std::vector<float> samples(data->size() / 2);
-            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (*data)[2 * i + channel];
-            peak = std::max(peak, Loudness::TruePeak(samples));
-        }
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        channels[channel].resize(frames);
+        for (std::size_t i = 0; i < frames; ++i) channels[channel][i] = inst.data()[2 * i + channel];
+        peak = std::max(peak, Loudness::TruePeak(channels[channel]));
+    }
+    const auto sung = engine::OggDecoder::Decode(voices, "voices");
+    const auto& sungData = sung.data();
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        for (std::size_t i = 0; i < frames && 2 * i + channel < sungData.size(); ++i)
+            channels[channel][i] += sungData[2 * i + channel];
+        peak = std::max(peak, Loudness::TruePeak(channels[channel]));
     }
     return Loudness::Decibels(peak);
+}
+
+// The cores this process may run on, which a CI runner or taskset may hold below the machine's.
+std::size_t UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<std::size_t>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
 }
 
 }  // namespace
@@ -98,9 +117,8 @@ SongGenerator::Result SongGenerator::Generate(const SongStyle& style, const std:
 std::vector<SongGenerator::Result> SongGenerator::GenerateAll(const std::filesystem::path& outDir,
                                                               const Options& options) {
     const auto& catalogue = SongStyle::Catalogue();
-    // No more songs at once than the machine has cores: each holds some hundred megabytes of buses.
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(catalogue.size(), 1));
+    // No more songs at once than there are cores: each holds some hundred megabytes of buses.
+    const std::size_t workers = std::clamp<std::size_t>(UsableCores(), 1, std::max<std::size_t>(catalogue.size(), 1));
     std::vector<std::optional<Result>> results(catalogue.size());
     std::vector<std::exception_ptr> failures(catalogue.size());
     std::atomic<std::size_t> next = 0;

@@ -41,6 +41,11 @@ constexpr float kCrashGain = 0.5F;
 constexpr float kBassGain = 0.11F;
 constexpr float kPadGain = 0.065F;
 constexpr float kPluckGain = 0.2F;
+constexpr float kShakerGain = 0.35F;
+// The comp instruments, set as the other parts are so that no band carries the mix alone.
+constexpr float kPowerChordGain = 0.22F;
+constexpr float kKeysGain = 0.09F;
+constexpr float kStabGain = 0.11F;
 // The voices' level where they sing, against the band's.
 constexpr double kVoiceLevel = 0.55;
 
@@ -77,7 +82,8 @@ public:
         : arrangement_(arrangement),
           style_(arrangement.style()),
           random_(SeededRandom(style_.seed).Fork(2)),
-          kit_(SongRenderer::Rate, style_.genre.energy, SeededRandom(style_.seed).Fork(3)),
+          kit_(SongRenderer::Rate, style_.genre.energy, style_.genre.kit, SeededRandom(style_.seed).Fork(3)),
+          feel_(SeededRandom(style_.seed).Fork(5)),
           synth_(SongRenderer::Rate),
           dry_(frames),
           pads_(frames),
@@ -111,7 +117,7 @@ public:
         const int firstSnare = intro ? (last ? 8 : kBar) : 0;
         const std::string_view openHat = chorus && part.occurrence > 0 ? kLiftHats : std::string_view(groove.openHat);
         for (int s = 0; s < kBar; ++s) {
-            const int step = first + s;
+            const double step = Swung(first, s);
             if (const float v = Velocity(kick, s); v > 0.0F) Drum(Piece::Kick, v * kKickGain, step, 0.0F, 0.0F);
             if (const float v = Velocity(snare, s); v > 0.0F && s >= firstSnare)
                 Drum(Piece::Snare, v * kSnareGain, step, 0.05F, 0.35F);
@@ -119,11 +125,14 @@ public:
                 Drum(Piece::ClosedHat, v * kHatGain * (1.0F + 0.2F * random_.Noise()), step, 0.3F, 0.0F);
             if (const float v = Velocity(openHat, s); v > 0.0F)
                 Drum(Piece::OpenHat, v * kOpenHatGain, step, -0.3F, 0.1F);
+            if (const float v = Velocity(groove.shaker, s); v > 0.0F)
+                Drum(Piece::Shaker, v * kShakerGain * (1.0F + 0.25F * feel_.Noise()), step, 0.45F, 0.1F);
         }
         // The last bar of each chord cycle walks up to the next with an octave pickup.
         const bool pickup = (inPart + 1) % 4 == 0;
         Bass(groove, chord, first, part.kind, pickup);
         Pad(chord, first, kBar, groove.padLevel * (intro ? 0.8F : 1.0F));
+        if (!groove.comp.empty()) Comp(groove.comp, chord, first, chorus ? 1.0F : 0.85F);
         if (groove.arpSteps > 0) {
             const int shape = part.occurrence + inPart / 4 + (chorus ? 1 : 0);
             Arpeggio(chord, first, groove.arpSteps, shape, (chorus ? 1.2F : 1.0F) * kPluckGain);
@@ -143,6 +152,16 @@ public:
 private:
     std::int64_t Frame(double step) const { return SongRenderer::FrameOfStep(arrangement_, step); }
 
+    // Step s of the bar from `first`, the off-beat sixteenths held back by the genre's swing.
+    double Swung(int first, int s) const { return first + s + (s % 2 == 1 ? style_.genre.swing : 0.0); }
+
+    // The length of the line's note from step s: its onset and the holds after it.
+    static int HeldSteps(const std::string& line, int s) {
+        int length = 1;
+        while (s + length < kBar && line[static_cast<std::size_t>(s + length)] == '-') ++length;
+        return length;
+    }
+
     // A closing chord that rings out.
     void PlayEnding(int first, int bars) {
         Drum(Piece::Crash, 1.2F * kCrashGain, first, 0.1F, 0.4F);
@@ -152,7 +171,7 @@ private:
                     kBassGain, 0.4, dry_);
     }
 
-    void Drum(Piece piece, float velocity, int step, float pan, float send) {
+    void Drum(Piece piece, float velocity, double step, float pan, float send) {
         kit_.Hit(piece, velocity, Frame(step), pan, dry_);
         if (send > 0.0F) kit_.Hit(piece, velocity * send, Frame(step), pan, send_);
     }
@@ -166,12 +185,18 @@ private:
         for (int s = 0; s < kBar; ++s) {
             const char onset = line[static_cast<std::size_t>(s)];
             if (onset != 'r' && onset != 'o' && onset != 'f') continue;
-            int length = 1;
-            while (s + length < kBar && line[static_cast<std::size_t>(s + length)] == '-') ++length;
+            const int length = HeldSteps(line, s);
             const int midi = root + (onset == 'o' ? 12 : onset == 'f' ? 7 : 0);
+            const double from = Swung(first, s);
             const auto frames = static_cast<std::int64_t>(static_cast<double>(Frame(first + s + length) -
-                                                                               Frame(first + s)) * 0.9);
-            synth_.Bass(midi, Frame(first + s), frames, kBassGain, brightness, dry_);
+                                                                               Frame(from)) * 0.9);
+            const float gain = kBassGain * style_.genre.bassLevel;
+            if (style_.genre.bass == SongStyle::BassTone::Synth) {
+                synth_.Bass(midi, Frame(from), frames, gain, brightness, dry_);
+            } else {
+                synth_.ToneBass(style_.genre.bass, midi, Frame(from), frames, gain * (0.9F + 0.1F * feel_.Noise()),
+                                feel_.Uniform(), dry_);
+            }
         }
     }
 
@@ -181,6 +206,42 @@ private:
         for (int degree : Scale::Triad(chord))
             synth_.Pad(Fold(scale.Midi(degree), 53), Frame(first), frames, kPadGain * level, pads_);
         synth_.Pad(Fold(scale.Midi(chord), 45), Frame(first), frames, 0.75F * kPadGain * level, pads_);
+    }
+
+    // The comp instrument's hits over the bar's chord, each a little different in strength.
+    void Comp(const std::string& line, int chord, int first, float level) {
+        const Scale& scale = arrangement_.scale();
+        for (int s = 0; s < kBar && static_cast<std::size_t>(s) < line.size(); ++s) {
+            const char onset = line[static_cast<std::size_t>(s)];
+            if (onset != 'x' && onset != 'o') continue;
+            const bool muted = onset == 'o';
+            const std::int64_t start = Frame(Swung(first, s));
+            const std::int64_t frames = Frame(first + s + HeldSteps(line, s)) - start;
+            const float gain = level * (0.9F + 0.1F * feel_.Noise());
+            switch (style_.genre.comp) {
+                case SongStyle::Comp::PowerChords:
+                    synth_.PowerChord(Fold(scale.Midi(chord), 45), start, frames, gain * kPowerChordGain, muted,
+                                      6.0 + 4.0 * feel_.Uniform(), plucks_);
+                    break;
+                case SongStyle::Comp::Keys:
+                    synth_.Keys(ChordNotes(chord, 55), start, frames, gain * (muted ? 0.6F : 1.0F) * kKeysGain, pads_);
+                    break;
+                case SongStyle::Comp::Stabs:
+                    synth_.Stab(ChordNotes(chord, 60), start, gain * kStabGain, muted, plucks_);
+                    break;
+                case SongStyle::Comp::None: break;
+            }
+        }
+    }
+
+    // The triad on the chord's root from `low` up, and its root again an octave over.
+    std::vector<double> ChordNotes(int chord, int low) const {
+        const Scale& scale = arrangement_.scale();
+        const int root = Fold(scale.Midi(chord), low);
+        std::vector<double> notes;
+        for (int degree : Scale::Triad(chord)) notes.push_back(root + (scale.Midi(degree) - scale.Midi(chord)));
+        notes.push_back(root + 12);
+        return notes;
     }
 
     // shape picks one of the arpeggio's figures, so that a part heard again is not played alike.
@@ -195,7 +256,15 @@ private:
             const int degree = chord + figure[static_cast<std::size_t>(index) % figure.size()];
             const int midi = root + (scale.Midi(degree) - scale.Midi(chord));
             const float pan = index % 2 == 0 ? -0.35F : 0.35F;
-            synth_.Pluck(midi, Frame(first + s), gain, pan, plucks_);
+            const std::int64_t start = Frame(Swung(first, s));
+            switch (style_.genre.lead) {
+                case SongStyle::Lead::Marimba: synth_.Marimba(midi, start, gain * 1.3F, pan, plucks_); break;
+                case SongStyle::Lead::String:
+                    synth_.String(midi - 12, start, gain * 1.6F, pan, feel_.Next(), plucks_);
+                    break;
+                case SongStyle::Lead::Bell: synth_.Bell(midi + 12, start, gain * 0.45F, pan, plucks_); break;
+                case SongStyle::Lead::Square: synth_.Pluck(midi, start, gain, pan, plucks_); break;
+            }
         }
     }
 
@@ -203,6 +272,9 @@ private:
     const SongStyle& style_;
     SeededRandom random_;
     DrumKit kit_;
+    // How hard each comp, shaker and tone-bass hit lands: a stream of its own, so the other
+    // parts keep the draws they always had.
+    SeededRandom feel_;
     SynthVoices synth_;
     StereoBuffer dry_;
     StereoBuffer pads_;

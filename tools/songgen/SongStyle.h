@@ -24,7 +24,20 @@ struct SongStyle {
         // Steps per arpeggio note; 0 for none.
         int arpSteps = 0;
         float padLevel = 1.0F;
+        // The comp instrument's chords, as the bass's line: 'x' a full hit, 'o' a short, muted one,
+        // '-' holds, '.' is silence.
+        std::string comp;
+        // Shaker hits, as the drums'.
+        std::string shaker;
     };
+
+    // The instruments a genre's grooves are played on.
+    enum class Kit { Electronic, Brushed, Acoustic, Breakbeat };
+    enum class BassTone { Synth, Sub, Picked, Round };
+    // What plays the arpeggios.
+    enum class Lead { Square, Marimba, String, Bell };
+    // What plays the comp line: distorted power chords, electric piano or off-beat chord stabs.
+    enum class Comp { None, PowerChords, Keys, Stabs };
 
     // What the songs of one kind share: chords, grooves and how busy they are.
     struct Genre {
@@ -34,6 +47,13 @@ struct SongStyle {
         double energy = 0.5;
         // Verse, chorus and break.
         std::array<Groove, 3> grooves;
+        Kit kit = Kit::Electronic;
+        BassTone bass = BassTone::Synth;
+        Lead lead = Lead::Square;
+        Comp comp = Comp::None;
+        // How late the off-beat sixteenths come, as a share of a step: 0 straight, a third a lazy swing.
+        double swing = 0.0;
+        float bassLevel = 1.0F;
     };
 
     std::string title;
@@ -53,6 +73,10 @@ struct SongStyle {
     // The intro plays the verse's chords and groove, the ending the chorus's.
     const std::vector<int>& ChordsOf(PartKind kind) const;
     const Groove& GrooveOf(PartKind kind) const;
+
+    // The partner sings against the player herself in the tutorial song: she leads each exchange
+    // and the player answers, after a longer intro that leaves time for the game's messages.
+    bool Tutorial() const { return opponent == "gf"; }
 
     // The built-in songs, each from its own fixed seed.
     static const std::vector<SongStyle>& Catalogue();

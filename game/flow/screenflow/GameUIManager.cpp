@@ -122,7 +122,9 @@ void GameUIManager::ShowUpdatePopup() {
 }
 
 void GameUIManager::HideSplash() {
-    if (splashScreen) splashScreen->Hide();
+    if (!splashScreen) return;
+    // The splash goes once, at start-up: launch-to-menu time is measured up to this line.
+    splashScreen->Hide([] { engine::Log::Info("[GameUIManager] The main screen is interactive"); });
 }
 
 void GameUIManager::EndStartupWait() {

@@ -2,10 +2,12 @@
 #include "game/flow/screenflow/LoadGameContent.h"
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
@@ -69,6 +71,7 @@ void LoadGameContent::PrepairDataToPlay(Scene scene) {
 }
 
 engine::Routine LoadGameContent::DoPrepairDataToPlay(Scene scene) {
+    const auto chosen = std::chrono::steady_clock::now();
     if (UILoadGame::instance) UILoadGame::instance->Init(true);
     const std::string joy(UILoadGame::kDefaultStatus);
     co_await AdvanceWhile([] { return UILoadGame::currentProcess < 0.1f; }, joy);
@@ -108,6 +111,9 @@ engine::Routine LoadGameContent::DoPrepairDataToPlay(Scene scene) {
     if (UILoadGame::instance) UILoadGame::instance->Hide();
     UIToast::Hide();
     UI_Ingame::ShowPanelTapToPlay();
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - chosen;
+    engine::Log::Info("[LoadGameContent] Tap to play " + std::to_string(std::lround(waited.count())) +
+                      " ms after the song was chosen");
 }
 
 void LoadGameContent::Fail() {

@@ -22,9 +22,10 @@ std::vector<NoteBehaviour> NoteSpawnRule::Schedule(const Zorvik::KessaSong& song
 }
 
 bool NoteSpawnRule::IsDue(const engine::Decimal& time, std::int64_t songClockMs) {
-    const float t = static_cast<float>(songClockMs);
-    return time.ToFloat() - static_cast<float>(SpawnLeadMs) <= t;
+    return DueAt(time) <= static_cast<float>(songClockMs);
 }
+
+float NoteSpawnRule::DueAt(const engine::Decimal& time) { return time.ToFloat() - static_cast<float>(SpawnLeadMs); }
 
 bool NoteSpawnRule::IsPlayerNote(const Zorvik::KessaSection& section, const engine::Decimal& laneCode) {
     const bool mustHit = section.MustHitSection();

@@ -24,6 +24,8 @@ public:
     static std::vector<NoteBehaviour> Schedule(const Zorvik::KessaSong& song);
     // float(time) − 3000 ≤ the song clock, in 32-bit floats.
     static bool IsDue(const engine::Decimal& time, std::int64_t songClockMs);
+    // float(time) − 3000: the song clock from which the note is due.
+    static float DueAt(const engine::Decimal& time);
 
     // Codes 0–3 belong to the side the section names (the player when it must be hit),
     // higher codes to the other side.

@@ -43,7 +43,7 @@ std::shared_ptr<const engine::Texture> MainScreenArt::Texture(std::string_view r
     // A missing stand-in is normal; only a picture that is there but unreadable is worth a word.
     if (fs::exists(file)) {
         try {
-            texture = std::make_shared<const engine::Texture>(engine::PngCodec::LoadFile(file));
+            texture = std::make_shared<const engine::Texture>(engine::PngCodec::LoadFileDeferred(file));
         } catch (const std::exception& error) {
             engine::Log::Warning("[MainScreenArt] Cannot read \"" + file.string() + "\": " + error.what());
         }

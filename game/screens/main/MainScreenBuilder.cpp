@@ -29,7 +29,7 @@ constexpr float kCardWidth = 1000.0f;
 constexpr float kCardHeight = 370.0f;
 constexpr float kCardMargin = 30.0f;
 constexpr float kAvatarSize = 300.0f;
-constexpr float kTabWidth = 300.0f;
+constexpr float kTabWidth = 270.0f;
 constexpr float kTabHeight = 100.0f;
 // The tabs have a row of their own under the shop, daily and coin row, so a second bundle's tab
 // is not hidden behind those buttons.
@@ -134,6 +134,8 @@ UISongItem& Card(GameObject& parent, const MainScreenBuilder::SpriteLookup& spri
     const engine::Sprite starOff = SpriteFactory::ToSprite(
         SpriteFactory::Circle(36, {.fill = Color::FromBytes(80, 70, 120), .outline = kShade, .outlineWidth = 4}));
     card._bestRatingView.Reset(&StageBar(object, "BestStars", {left + 325, rowY}, 36, 8, starOn, starOff));
+    card._levelText.Reset(&Label(object, "LevelNeeded", {left + 328, rowY}, {146, 50}, 26, "",
+                                 {.color = Color::FromBytes(255, 210, 60), .align = engine::TextAnchor::MiddleLeft}));
 
     // The difficulty selector along the bottom, the card's whole width right of the opponent.
     const Vector2 chipSize{150, 76};
@@ -228,6 +230,7 @@ UIMainScreen& MainScreenBuilder::Build(engine::Transform& parent, SpriteLookup s
 
     auto& tabs = header.AddComponent<UITabView>();
     tabs._headerContainer.Reset(&strip.transform());
+    tabs._scroll.Reset(&headerScroll);
     UITabHeader& tab = BuildTabTemplate(tabs, header, {kTabWidth, kTabHeight});
     GameObject& notice = Box(tab.gameObject(), "Notice", {kTabWidth / 2 - 16, kTabHeight / 2 - 16}, {30, 30});
     tab._noticeImage.Reset(

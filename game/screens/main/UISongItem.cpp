@@ -54,7 +54,8 @@ UISongItem::UISongItem(const UISongItem& other)
       difficultyButtons(other.difficultyButtons),
       buttonNextDifficulty(other.buttonNextDifficulty),
       buttonPreviousDifficulty(other.buttonPreviousDifficulty),
-      _problemText(other._problemText) {}
+      _problemText(other._problemText),
+      _levelText(other._levelText) {}
 
 std::pair<std::int32_t, std::int32_t> UISongItem::GetLastDifficultRating(const SceneData* song) {
     if (!song) return {0, 0};
@@ -80,7 +81,7 @@ void UISongItem::Init(DataManager::SceneEntry datum, std::int32_t index, std::fu
     FillData();
 }
 
-void UISongItem::InitProblem(const std::string& folder, const std::string& reason, std::int32_t index) {
+void UISongItem::InitProblem(const std::string& folder, const OwnSongProblem& reason, std::int32_t index) {
     OnSelectSong = nullptr;
     _currentDatum.reset();
     gameObject().SetName("Folder " + folder);
@@ -89,7 +90,7 @@ void UISongItem::InitProblem(const std::string& folder, const std::string& reaso
     // A pooled card may still hold a song's picture.
     if (engine::Image* avatar = _opponentAvatar.get()) avatar->SetColor(engine::Color::clear());
     if (engine::Text* name = _songName.get()) name->SetText(engine::ToUpperAscii(folder));
-    if (engine::Text* text = _problemText.get()) text->SetText(reason);
+    if (engine::Text* text = _problemText.get()) UILocalizedText::Show(*text, reason.key, reason.english, reason.arguments);
 }
 
 void UISongItem::SetFrames(std::int32_t index) {
@@ -112,7 +113,7 @@ void UISongItem::ShowProblemLook(bool problem) {
     // What FillData would show for a song.
     for (engine::Component* control : std::initializer_list<engine::Component*>{
              _demoSongToggle.get(), _bestRatingView.get(), buttonPlay.get(), buttonUnlockWithCoin.get(),
-             buttonPlayWithAds.get(), tagImage.get()})
+             buttonPlayWithAds.get(), tagImage.get(), _levelText.get()})
         Show(control, false);
     if (engine::GameObject* controls = panel_ButtonPlay.get()) controls->SetActive(false);
 }
@@ -166,7 +167,12 @@ void UISongItem::FillData(const std::any&) {
         const game::UserData* user = DataManager::UserData();
         coin->SetInteractable(user && ItemExtend::IsCanUnlock(*song, *user));
     }
-    Show(buttonPlayWithAds.get(), !unlocked && song->unlockType == UnlockType::Ads);
+    // A Level song opens by itself at its level; until then it goes for an advert.
+    const bool byLevel = !unlocked && song->unlockType == UnlockType::Level;
+    Show(buttonPlayWithAds.get(), !unlocked && (song->unlockType == UnlockType::Ads || byLevel));
+    Show(_levelText.get(), byLevel);
+    if (engine::Text* level = _levelText.get(); level && byLevel)
+        UILocalizedText::Show(*level, "level_needed", "LEVEL {0}", {std::to_string(song->unlockPrice)});
     if (engine::Text* price = songPrice.get())
         UILocalizedText::Show(*price, "buy_price", "BUY {0}", {std::to_string(song->unlockPrice)});
     if (engine::Image* tag = tagImage.get()) {
@@ -326,6 +332,7 @@ void UISongItem::RemapReferences(const engine::CloneMap& map) {
     map.Remap(buttonNextDifficulty);
     map.Remap(buttonPreviousDifficulty);
     map.Remap(_problemText);
+    map.Remap(_levelText);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/DataManager.h"
+#include "game/data/OwnSongProblem.h"
 #include "game/data/Purchase.h"
 #include "game/data/SceneData.h"
 #include "game/data/songTagSpriteDictionary.h"
@@ -69,6 +70,8 @@ public:
     engine::ObjectRef<engine::Button> buttonPreviousDifficulty;
     // Why a folder of the player's songs cannot be played, in place of the song's controls.
     engine::ObjectRef<engine::Text> _problemText;
+    // The level a locked Level song opens at, in place of the best stars.
+    engine::ObjectRef<engine::Text> _levelText;
 
     UISongItem() = default;
     // A copy is an unbound card.
@@ -81,7 +84,7 @@ public:
     void Init(DataManager::SceneEntry datum, std::int32_t index, std::function<void(UISongItem&)> callback,
               bool onlyUnlockWithAds);
     // A card for a folder of the player's songs that cannot be played: its name and why, nothing to press.
-    void InitProblem(const std::string& folder, const std::string& reason, std::int32_t index);
+    void InitProblem(const std::string& folder, const OwnSongProblem& reason, std::int32_t index);
     void FillData(const std::any& obj = {});
     void OnChangeDifficultly(std::int32_t difficulty);
     void Ins_SetNextDifficuly();

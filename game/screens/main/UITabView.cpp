@@ -41,6 +41,9 @@ void UITabView::ResetHeaders() {
 void UITabView::OnTabSelectHandler(std::int32_t selectedIndex) {
     for (auto& header : tabHeaders)
         if (UITabHeader* other = header.get(); other && other->_index != selectedIndex) other->UnSelect();
+    // The strip slides with the choice, so the tabs on either side of it come into view.
+    if (engine::ScrollRect* scroll = _scroll.get(); scroll && tabHeaders.size() > 1)
+        scroll->SetHorizontalNormalizedPosition(static_cast<float>(selectedIndex) / static_cast<float>(tabHeaders.size() - 1));
     if (OnTabSelectCallBack) OnTabSelectCallBack(selectedIndex);
 }
 
@@ -48,6 +51,7 @@ void UITabView::RemapReferences(const engine::CloneMap& map) {
     for (auto& header : tabHeaders) map.Remap(header);
     map.Remap(_headerContainer);
     map.Remap(headerTemplate);
+    map.Remap(_scroll);
 }
 
 }  // namespace game

@@ -47,9 +47,7 @@ void Put(std::vector<std::uint8_t>& pixels, int width, int x, int y, engine::Col
     pixels[at + 3] = byte(color.a * coverage);
 }
 
-}  // namespace
-
-engine::Texture ResultArt::Star(int size, engine::Color fill, engine::Color rim) {
+std::vector<std::uint8_t> StarPixels(int size, engine::Color fill, engine::Color rim) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
     const float c = static_cast<float>(size) / 2.0f;
     const float outer = c * 0.98f;
@@ -67,11 +65,11 @@ engine::Texture ResultArt::Star(int size, engine::Color fill, engine::Color rim)
             if (inEdge == 0) continue;
             Put(pixels, size, x, y, inBody >= 2 ? fill : rim, static_cast<float>(inEdge) / 4.0f);
         }
-    return engine::Texture(size, size, std::move(pixels));
+    return pixels;
 }
 
-engine::Texture ResultArt::Wheel(int diameter, const std::vector<engine::Color>& sectors, float firstCentreDegrees,
-                                 engine::Color rim) {
+std::vector<std::uint8_t> WheelPixels(int diameter, const std::vector<engine::Color>& sectors, float firstCentreDegrees,
+                                      engine::Color rim) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(diameter) * static_cast<std::size_t>(diameter) * 4, 0);
     const float c = static_cast<float>(diameter) / 2.0f;
     const float rimWidth = c * 0.07f;
@@ -98,7 +96,19 @@ engine::Texture ResultArt::Wheel(int diameter, const std::vector<engine::Color>&
             const engine::Color color = distance >= c - rimWidth || spoke ? rim : sectors[sector];
             Put(pixels, diameter, x, y, color, static_cast<float>(covered) / 4.0f);
         }
-    return engine::Texture(diameter, diameter, std::move(pixels));
+    return pixels;
+}
+
+}  // namespace
+
+// Painted when first shown: the result screen is built at start-up, long before any result.
+engine::Texture ResultArt::Star(int size, engine::Color fill, engine::Color rim) {
+    return engine::Texture::Deferred(size, size, [=] { return StarPixels(size, fill, rim); });
+}
+
+engine::Texture ResultArt::Wheel(int diameter, const std::vector<engine::Color>& sectors, float firstCentreDegrees,
+                                 engine::Color rim) {
+    return engine::Texture::Deferred(diameter, diameter, [=] { return WheelPixels(diameter, sectors, firstCentreDegrees, rim); });
 }
 
 }  // namespace game

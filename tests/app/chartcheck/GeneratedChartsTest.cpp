@@ -1,6 +1,7 @@
 // The generated charts as chartcheck reports them: each difficulty's pace, waits no longer than
 // 6 s outside the intro and breaks, holds and jumps, for the built-in songs and across tempos.
 #include "tests/app/chartcheck/ChartCheckRun.h"
+#include "tests/support/ParallelEach.h"
 #include "tests/support/TempDir.h"
 #include "tools/songgen/Arrangement.h"
 #include "tools/songgen/ChartWriter.h"
@@ -49,24 +50,28 @@ constexpr std::array<int, 3> kDifficulties = {ChartWriter::Easy, ChartWriter::No
 
 TEST(GeneratedCharts, EveryBuiltInChartKeepsItsDifficultysPace) {
     const auto songs = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets/songs";
-    for (const SongStyle& style : SongStyle::Catalogue())
-        for (int difficulty : kDifficulties)
-            ExpectInsideTheFigures(songs / style.title / ChartWriter::FileName(style.title, difficulty), difficulty);
+    const auto& catalogue = SongStyle::Catalogue();
+    testing_support::ParallelEach(catalogue.size() * kDifficulties.size(), [&](std::size_t run) {
+        const SongStyle& style = catalogue[run / kDifficulties.size()];
+        const int difficulty = kDifficulties[run % kDifficulties.size()];
+        ExpectInsideTheFigures(songs / style.title / ChartWriter::FileName(style.title, difficulty), difficulty);
+    });
 }
 
 TEST(GeneratedCharts, EveryGenreKeepsThePaceFrom80To190Bpm) {
+    constexpr std::array<std::int64_t, 7> kTempos = {80, 96, 110, 128, 150, 172, 190};
     testing_support::TempDir out;
-    for (const SongStyle& built : SongStyle::Catalogue()) {
-        for (std::int64_t bpm : {80, 96, 110, 128, 150, 172, 190}) {
-            SongStyle style = built;
-            style.bpm = bpm;
-            const Arrangement arrangement(style, std::nullopt);
-            EXPECT_GE(arrangement.Seconds(), 90.0) << style.title << " at " << bpm;
-            for (int difficulty : kDifficulties) {
-                const auto chart = out / (std::to_string(bpm) + "-" + ChartWriter::FileName(style.title, difficulty));
-                testing_support::WriteFile(chart, ChartWriter::Write(arrangement, difficulty));
-                ExpectInsideTheFigures(chart, difficulty);
-            }
+    const auto& catalogue = SongStyle::Catalogue();
+    // Each song at each tempo is a chartcheck run of its own: they run side by side.
+    testing_support::ParallelEach(catalogue.size() * kTempos.size(), [&](std::size_t run) {
+        SongStyle style = catalogue[run / kTempos.size()];
+        style.bpm = kTempos[run % kTempos.size()];
+        const Arrangement arrangement(style, std::nullopt);
+        EXPECT_GE(arrangement.Seconds(), 90.0) << style.title << " at " << style.bpm;
+        for (int difficulty : kDifficulties) {
+            const auto chart = out / (std::to_string(style.bpm) + "-" + ChartWriter::FileName(style.title, difficulty));
+            testing_support::WriteFile(chart, ChartWriter::Write(arrangement, difficulty));
+            ExpectInsideTheFigures(chart, difficulty);
         }
-    }
+    });
 }

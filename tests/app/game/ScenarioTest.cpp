@@ -68,11 +68,24 @@ TEST(Scenario, ReadsEveryStepWithItsLineAndSkipsComments) {
     EXPECT_TRUE(steps[16].focused);
 }
 
+TEST(Scenario, ReadsADragAsPointerSteps) {
+    const Scenario scenario = Parse("pointer down 270 800\npointer move 400 810\npointer up\n");
+    const auto& steps = scenario.steps();
+    ASSERT_EQ(steps.size(), 3u);
+    for (const auto& step : steps) EXPECT_EQ(step.kind, Scenario::Kind::Pointer);
+    EXPECT_EQ(steps[0].pointer, Scenario::PointerAct::Down);
+    EXPECT_EQ(steps[0].point, engine::Vector2(270.0f, 800.0f));
+    EXPECT_EQ(steps[1].pointer, Scenario::PointerAct::Move);
+    EXPECT_EQ(steps[1].point, engine::Vector2(400.0f, 810.0f));
+    EXPECT_EQ(steps[2].pointer, Scenario::PointerAct::Up);
+}
+
 struct BadLine {
     const char* text;
     const char* error;
 };
 
+constexpr const char* kPointerUsage = "pointer takes down X Y, move X Y or up";
 constexpr const char* kDateUsage = "date takes +N or -N followed by m, h or d (date +1d, date -30m)";
 
 class ScenarioRefuses : public ::testing::TestWithParam<BadLine> {};
@@ -110,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"date +1d +2h", kDateUsage}, BadLine{"focus", "focus takes off or on"},
                       BadLine{"focus away", "focus takes off or on"}, BadLine{"focus off on", "focus takes off or on"},
                       BadLine{"Wait 100",
-                              "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump, date, focus)"}));
+                              "unknown step \"Wait\" (wait, until, click, key, play, advert, shot, dump, date, focus, pointer)"},
+                      BadLine{"pointer", kPointerUsage}, BadLine{"pointer down 10", kPointerUsage},
+                      BadLine{"pointer move 10 -5", kPointerUsage}, BadLine{"pointer up 10 20", kPointerUsage},
+                      BadLine{"pointer press 10 20", kPointerUsage}, BadLine{"pointer down 1.5 20", kPointerUsage}));
 
 TEST(Scenario, ABadReplayScriptIsRefusedWithBothLines) {
     testing_support::TempDir dir;

@@ -168,3 +168,31 @@ TEST(SkeletonWithoutData, RefusesToPlay) {
 }
 
 }  // namespace
+
+TEST(DeferredSkin, IsMadeWhenFirstLookedIntoAndOnlyThen) {
+    SkeletonData data;
+    data.AddAnimation(Frames("idle", 0));
+    int blue = 0;
+    int green = 0;
+    data.AddDeferredSkin("blue", [&blue] {
+        ++blue;
+        return std::vector<SkeletonAnimationClip>{Frames("idle", 200)};
+    });
+    data.AddDeferredSkin("green", [&green] {
+        ++green;
+        return std::vector<SkeletonAnimationClip>{};
+    });
+    EXPECT_TRUE(data.HasSkin("blue"));
+    EXPECT_EQ(blue + green, 0) << "knowing a skin reads none of it";
+
+    const SkeletonAnimationClip* idle = data.FindAnimation("blue", "idle");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->frames[0].texture()->pixels()[0], 200);
+    EXPECT_EQ(data.FindAnimation("blue", "idle"), idle);
+    EXPECT_EQ(blue, 1);
+    EXPECT_EQ(green, 0);
+
+    ASSERT_NE(data.FindAnimation("green", "idle"), nullptr);
+    EXPECT_EQ(data.FindAnimation("green", "idle")->frames[0].texture()->pixels()[0], 0) << "an empty skin falls back";
+    EXPECT_EQ(green, 1);
+}

@@ -5,7 +5,9 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -143,4 +145,53 @@ TEST(OggDecoder, AStreamCutShortIsRefused) {
         }
     }
     EXPECT_FALSE(OggDecoder::FileEndsComplete(dir / "absent.ogg"));
+}
+
+TEST(OggDecoder, SixteenBitsAreTheFloatSamplesRoundedAndClipped) {
+    const AudioClip original = Tone(2, 44100, 1.0);
+    const auto bytes = OggEncoder::Encode(original, 0.4f);
+    const AudioClip floats = OggDecoder::Decode(bytes, "song_Inst");
+    const engine::PcmClip pcm = OggDecoder::DecodePcm(bytes, "song_Inst");
+    EXPECT_EQ(pcm.name(), "song_Inst");
+    EXPECT_EQ(pcm.channels(), 2);
+    EXPECT_EQ(pcm.frequency(), 44100);
+    ASSERT_EQ(pcm.data().size(), floats.data().size());
+    EXPECT_EQ(pcm.data(), engine::ToPcm(floats).data());
+}
+
+TEST(AudioClip, ToPcmRoundsToTheNearestEvenStepAndClipsAtFullScale) {
+    struct Case {
+        float in;
+        std::int16_t out;
+    };
+    const Case cases[] = {{0.0f, 0},         {0.5f, 16384},     {-0.5f, -16384},   {1.0f, 32767},
+                          {1.5f, 32767},     {-1.0f, -32768},   {-2.0f, -32768},   {1.5f / 32768.0f, 2},
+                          {0.5f / 32768.0f, 0},  {-2.5f / 32768.0f, -2}, {std::nanf(""), 0}};
+    for (const Case& c : cases) {
+        const engine::PcmClip pcm = engine::ToPcm(AudioClip("c", 1, 8000, {c.in}));
+        EXPECT_EQ(pcm.data()[0], c.out) << c.in;
+        EXPECT_FLOAT_EQ(engine::PcmToFloat(c.out), static_cast<float>(c.out) / 32768.0f);
+    }
+}
+
+// A song long enough to be decoded in parts comes out sample for sample as vorbisfile's own
+// single pass reads it.
+TEST(OggDecoder, ALongSongDecodedInPartsEqualsOnePass) {
+    TempDir dir;
+    const auto bytes = OggEncoder::Encode(Tone(2, 44100, 32.0), 0.1f);
+    const auto file = dir / "long_Inst.ogg";
+    testing_support::WriteFile(file, AsText(bytes));
+
+    std::vector<std::int16_t> onePass;
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen(file.c_str(), &vf), 0);
+    std::array<std::int16_t, 4096> block{};
+    int section = 0;
+    for (long got; (got = ov_read(&vf, reinterpret_cast<char*>(block.data()), sizeof block, 0, 2, 1, &section)) != 0;)
+        if (got > 0) onePass.insert(onePass.end(), block.begin(), block.begin() + got / 2);
+    ov_clear(&vf);
+
+    const engine::PcmClip clip = OggDecoder::DecodePcmFile(file);
+    ASSERT_EQ(clip.data().size(), onePass.size());
+    EXPECT_TRUE(clip.data() == onePass);
 }

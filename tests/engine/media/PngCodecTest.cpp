@@ -98,3 +98,22 @@ TEST(PngCodec, FileErrors) {
     EXPECT_THROW(PngCodec::LoadFile(dir / "absent.png"), std::runtime_error);
     EXPECT_THROW(PngCodec::SaveFile(kSample, dir / "no-such-folder" / "icon.png"), std::runtime_error);
 }
+
+TEST(PngCodec, ADeferredLoadReadsTheSizeNowAndThePixelsWhenAskedAgainAndAgain) {
+    TempDir dir;
+    PngCodec::SaveFile(kSample, dir / "icon.png");
+    const Texture deferred = PngCodec::LoadFileDeferred(dir / "icon.png");
+    EXPECT_EQ(deferred.width(), 3);
+    EXPECT_EQ(deferred.height(), 2);
+    EXPECT_EQ(deferred.pixels(), kSample.pixels());
+    deferred.ReleasePixels();
+    EXPECT_EQ(deferred.pixels(), kSample.pixels());
+
+    // Spoilt after its size was read: nothing shows, nothing throws in the middle of a frame.
+    deferred.ReleasePixels();
+    testing_support::WriteFile(dir / "icon.png", "not a picture any more");
+    EXPECT_EQ(deferred.pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
+
+    EXPECT_THROW(PngCodec::LoadFileDeferred(dir / "icon.png"), std::runtime_error);
+    EXPECT_THROW(PngCodec::LoadFileDeferred(dir / "none.png"), std::runtime_error);
+}

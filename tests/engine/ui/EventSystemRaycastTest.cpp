@@ -92,6 +92,30 @@ TEST_F(EventSystemRaycastTest, HigherCanvasesCoverLowerOnesWhateverTheirHierarch
     EXPECT_EQ(render_test::PixelAt(Frame(), 270, 480), (render_test::Rgba{255, 255, 255, 255}));
 }
 
+// The pointer searches only the canvases enabled now, kept as they come and go.
+TEST_F(EventSystemRaycastTest, OnlyCanvasesEnabledNowAreSearched) {
+    Target("Low", root());
+    auto& popupObject = GameObject::Create("Popup");
+    auto& popup = popupObject.AddComponent<engine::Canvas>();
+    popup.SetSortingOrder(5);
+    popupObject.AddComponent<engine::CanvasScaler>();
+    Target("High", popupObject.transform(), {100, 100});
+    EXPECT_THAT(engine::Canvas::Enabled(), ElementsAre(&canvas(), &popup)) << "in the order they were made";
+
+    popupObject.SetActive(false);
+    EXPECT_EQ(HitAtCentre()->name(), "Low");
+    EXPECT_THAT(engine::Canvas::Enabled(), ElementsAre(&canvas()));
+    popupObject.SetActive(true);
+    canvas().SetEnabled(false);
+    canvas().SetEnabled(true);
+    EXPECT_THAT(engine::Canvas::Enabled(), ElementsAre(&canvas(), &popup)) << "enabled again, still by creation";
+    EXPECT_EQ(HitAtCentre()->name(), "High");
+
+    engine::Object::DestroyImmediate(popupObject);
+    EXPECT_THAT(engine::Canvas::Enabled(), ElementsAre(&canvas()));
+    EXPECT_EQ(HitAtCentre()->name(), "Low");
+}
+
 TEST_F(EventSystemRaycastTest, EventsGoToTheNearestHandlerAboveTheHit) {
     auto& panel = Target("Panel", root());
     // The label catches the pointer but takes no events: its parent does.

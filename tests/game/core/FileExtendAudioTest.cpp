@@ -11,14 +11,14 @@
 #include "engine/media/AudioClip.h"
 #include "tests/game/core/FileExtendFixture.h"
 
-using engine::AudioClip;
+using engine::PcmClip;
 using engine::LogCapture;
 using engine::LogLevel;
 using testing_support::Received;
 
 namespace {
 
-using Clip = std::shared_ptr<AudioClip>;
+using Clip = std::shared_ptr<PcmClip>;
 
 class FileExtendAudioTest : public testing_support::FileExtendTest {
 protected:
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(FileExtendAudioTest, ASongOfSixtyOneSecondsLoadsAndStaysCached) {
     Received<Clip> received;
-    Run(FileExtend::DOGet<AudioClip>(Into(received), "long_Inst.ogg", Url("/files/long_Inst.ogg")));
+    Run(FileExtend::DOGet<PcmClip>(Into(received), "long_Inst.ogg", Url("/files/long_Inst.ogg")));
     ASSERT_TRUE(StepUntil(received));
     EXPECT_EQ(received.status, FileStatus::Success);
     ASSERT_NE(received.value, nullptr);
@@ -46,7 +46,7 @@ TEST_F(FileExtendAudioTest, ASongOfSixtyOneSecondsLoadsAndStaysCached) {
 
 TEST_F(FileExtendAudioTest, ASongOfFiftyNineSecondsIsRejectedAndDeleted) {
     Received<Clip> received;
-    Run(FileExtend::DOGet<AudioClip>(Into(received), "short_Inst.ogg", Url("/files/short_Inst.ogg")));
+    Run(FileExtend::DOGet<PcmClip>(Into(received), "short_Inst.ogg", Url("/files/short_Inst.ogg")));
     ASSERT_TRUE(StepUntil(received));
     EXPECT_EQ(received.status, FileStatus::Fail);
     EXPECT_EQ(received.value, nullptr);
@@ -116,7 +116,7 @@ TEST_F(FileExtendAudioTest, ACachedSongCutShortIsRejectedAndDeleted) {
     const std::string song = SilentOgg(81);
     Place(DataFile("cut_Inst.ogg"), song.substr(0, song.size() * 8 / 10));
     Received<Clip> received;
-    Run(FileExtend::DOGet<AudioClip>(Into(received), "cut_Inst.ogg", Url("/files/cut_Inst.ogg")));
+    Run(FileExtend::DOGet<PcmClip>(Into(received), "cut_Inst.ogg", Url("/files/cut_Inst.ogg")));
     ASSERT_TRUE(StepUntil(received));
     EXPECT_EQ(received.status, FileStatus::Fail);
     EXPECT_EQ(received.value, nullptr);
@@ -129,7 +129,7 @@ TEST_F(FileExtendAudioTest, ADownloadedSongCutWithoutALengthIsNeverCached) {
     const std::string song = SilentOgg(81);
     Serve("cut_Inst.ogg", song.substr(0, song.size() * 8 / 10));
     Received<Clip> received;
-    Run(FileExtend::DOGet<AudioClip>(Into(received), "cut_Inst.ogg", Url("/unsized/cut_Inst.ogg")));
+    Run(FileExtend::DOGet<PcmClip>(Into(received), "cut_Inst.ogg", Url("/unsized/cut_Inst.ogg")));
     ASSERT_TRUE(StepUntil(received));
     EXPECT_EQ(received.status, FileStatus::Fail);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DODownloadFile -> request error: The OGG data is cut short"));

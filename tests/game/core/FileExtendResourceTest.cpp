@@ -55,7 +55,7 @@ TEST_F(FileExtendResourceTest, TextIsFoundWithTheExtensionItsAssetLost) {
 TEST_F(FileExtendResourceTest, AudioAndTexturesDecodeFromTheirFiles) {
     Place(AssetFile("tracks/menu.ogg"), SilentOgg(2));
     Place(AssetFile("ui/icon.png"), Png(4, 8));
-    const auto clip = Get<engine::AudioClip>("tracks/menu");
+    const auto clip = Get<engine::PcmClip>("tracks/menu");
     EXPECT_EQ(clip.status, FileStatus::Success);
     ASSERT_NE(clip.value, nullptr);
     EXPECT_DOUBLE_EQ(clip.value->length(), 2.0);
@@ -78,8 +78,8 @@ TEST_F(FileExtendResourceTest, MissingBrokenUnsupportedAndEscapingNames) {
     Place(AssetFile("tracks/broken.ogg"), "not vorbis");
     Place(DataFile("secret.txt"), "private");
     EXPECT_EQ(Get<std::string>("texts/none").status, FileStatus::NotFound);
-    EXPECT_EQ(Get<engine::AudioClip>("tracks/none").status, FileStatus::NotFound);
-    EXPECT_EQ(Get<engine::AudioClip>("tracks/broken").status, FileStatus::Fail);
+    EXPECT_EQ(Get<engine::PcmClip>("tracks/none").status, FileStatus::NotFound);
+    EXPECT_EQ(Get<engine::PcmClip>("tracks/broken").status, FileStatus::Fail);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "[FileHelper] DOGetRes: tracks/broken "));
 
     Received<std::shared_ptr<int>> unsupported;

@@ -3,6 +3,7 @@
 
 #include "engine/platform/DateTime.h"
 #include "engine/serial/NrbfArray.h"
+#include "engine/serial/NrbfList.h"
 #include "engine/serial/NrbfObject.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
@@ -15,8 +16,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +100,99 @@ NrbfValue InLibrary(const NrbfValue& value, const std::string& library) {
     auto moved = std::make_shared<NrbfObject>(value.AsObject()->className(), library);
     moved->members() = value.AsObject()->members();
     return NrbfValue::Object(moved);
+}
+
+// The records as the object graph the generic writer takes, built value by value: the
+// reference for the bytes the codec streams straight from the records.
+class GraphBuilder {
+public:
+    template <class Record>
+    NrbfValue Object(const char* className, const Record& record) {
+        auto object = std::make_shared<NrbfObject>(className, kLibrary);
+        NrbfObject* outer = std::exchange(object_, object.get());
+        record.VisitFields(*this);
+        object_ = outer;
+        return NrbfValue::Object(std::move(object));
+    }
+
+    void operator()(std::string_view name, std::int32_t value) { Add(name, NrbfType::Primitive(P::Int32), NrbfValue::Int32(value)); }
+    void operator()(std::string_view name, std::int64_t value) { Add(name, NrbfType::Primitive(P::Int64), NrbfValue::Int64(value)); }
+    void operator()(std::string_view name, float value) { Add(name, NrbfType::Primitive(P::Single), NrbfValue::Single(value)); }
+    void operator()(std::string_view name, double value) { Add(name, NrbfType::Primitive(P::Double), NrbfValue::Double(value)); }
+    void operator()(std::string_view name, bool value) { Add(name, NrbfType::Primitive(P::Boolean), NrbfValue::Boolean(value)); }
+    void operator()(std::string_view name, const std::optional<std::string>& value) {
+        Add(name, NrbfType::String(), value ? NrbfValue::String(*value) : NrbfValue::Null());
+    }
+    void operator()(std::string_view name, UnlockType value) {
+        Add(name, NrbfType::Class("UnlockType", kLibrary),
+            NrbfValue::Object(NrbfObject::Enum("UnlockType", kLibrary, static_cast<std::int32_t>(value))));
+    }
+    void operator()(std::string_view name, const std::vector<std::int32_t>& values) {
+        std::vector<NrbfValue> elements;
+        for (const auto value : values) elements.push_back(NrbfValue::Int32(value));
+        Add(name, NrbfType::PrimitiveArray(P::Int32),
+            NrbfValue::Array(std::make_shared<engine::NrbfArray>(NrbfType::Primitive(P::Int32), std::move(elements))));
+    }
+    void operator()(std::string_view name, const std::optional<game::UserData>& user) {
+        Add(name, NrbfType::Class("UserData", kLibrary), user ? Object("UserData", *user) : NrbfValue::Null());
+    }
+    void operator()(std::string_view name, const std::optional<std::vector<SaveData>>& list) {
+        const auto element = NrbfType::Class("SaveData", kLibrary);
+        NrbfValue value;
+        if (list) {
+            std::vector<NrbfValue> items;
+            for (const auto& item : *list) items.push_back(Object("SaveData", item));
+            value = lists_.Make(element, std::move(items));
+        }
+        Add(name, NrbfType::SystemClass(engine::NrbfList::TypeName(element)), std::move(value));
+    }
+
+private:
+    inline static const std::string kLibrary{GameDataCodec::kLibrary};
+
+    void Add(std::string_view name, NrbfType type, NrbfValue value) { object_->Add(std::string(name), std::move(type), std::move(value)); }
+
+    // One for the whole graph, so that empty lists share their empty array as .NET's do.
+    engine::NrbfList lists_;
+    NrbfObject* object_ = nullptr;
+};
+
+std::vector<SaveData> Entries(std::size_t count) {
+    std::vector<SaveData> entries(count);
+    for (std::size_t i = 0; i < count; ++i) entries[i].id = "item_" + std::to_string(i);
+    return entries;
+}
+
+TEST(GameDataCodec, StreamsTheBytesTheGraphWriterWritesOfTheRecords) {
+    // Empty lists share one array, and the id counter steps again when it is met after another
+    // object; list capacities leave null runs of each length record.
+    const auto lists = [](std::optional<std::vector<SaveData>> boys, std::optional<std::vector<SaveData>> girls,
+                          std::optional<std::vector<SaveData>> scenes) {
+        GameData data;
+        data.boy_characters = std::move(boys);
+        data.girl_characters = std::move(girls);
+        data.scenes = std::move(scenes);
+        return data;
+    };
+    GameData noUser;
+    noUser.user.reset();
+    const std::pair<const char*, GameData> cases[] = {
+        {"fresh", GameData()},
+        {"filled", testing_support::FilledGameData()},
+        {"no user", noUser},
+        {"empty, full, empty", lists(Entries(0), Entries(3), Entries(0))},
+        {"empty, empty, full", lists(Entries(0), Entries(0), Entries(5))},
+        {"full, empty, empty", lists(Entries(4), Entries(0), Entries(0))},
+        {"null lists around an empty one", lists(std::nullopt, Entries(0), std::nullopt)},
+        {"one null run record of each length", lists(Entries(3), Entries(300), Entries(513))},
+    };
+    for (const auto& [what, data] : cases) {
+        const auto expected = engine::NrbfWriter::Write(GraphBuilder().Object("GameData", data));
+        ASSERT_TRUE(expected.ok()) << what << ": " << expected.error;
+        const auto bytes = GameDataCodec::Encode(data);
+        EXPECT_EQ(bytes, expected.bytes) << what;
+        EXPECT_EQ(GameDataJson::Dump(Decoded(bytes)), GameDataJson::Dump(data)) << what;
+    }
 }
 
 TEST(GameDataCodec, RoundTripKeepsEveryField) {

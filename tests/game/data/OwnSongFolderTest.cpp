@@ -152,7 +152,7 @@ TEST_F(OwnSongFolderTest, FoldersAreSongsOrSayWhyNot) {
 
         const OwnSongFolder folder = OwnSongFolder::Read(songs(), "Folder");
         EXPECT_EQ(folder.name, "Folder");
-        EXPECT_EQ(folder.problem, c.problem);
+        EXPECT_EQ(folder.problem.English(), c.problem);
         EXPECT_EQ(folder.playable(), c.problem.empty());
         if (folder.playable()) {
             EXPECT_EQ(folder.title, "Tune");
@@ -168,7 +168,7 @@ TEST_F(OwnSongFolderTest, TheSingersComeFromTheNormalChartFirst) {
     WriteFile(folder / "tune-easy.json", Chart("Easy Player", "Easy Foe"));
     WriteFile(folder / "tune.json", Chart("Luna", "NITRO"));
     const OwnSongFolder song = OwnSongFolder::Read(songs(), "Folder");
-    ASSERT_TRUE(song.playable()) << song.problem;
+    ASSERT_TRUE(song.playable()) << song.problem.English();
     EXPECT_EQ(song.playerName, "luna");
     EXPECT_EQ(song.enemyName, "nitro");
 }
@@ -176,13 +176,13 @@ TEST_F(OwnSongFolderTest, TheSingersComeFromTheNormalChartFirst) {
 TEST_F(OwnSongFolderTest, NothingLeadsOutOfTheSongsFolder) {
     testing_support::WriteSongFolder(outside(), "Elsewhere", "Tune");
     fs::create_directory_symlink(outside() / "Elsewhere", songs() / "Linked");
-    EXPECT_EQ(OwnSongFolder::Read(songs(), "Linked").problem, "a link, not a folder");
+    EXPECT_EQ(OwnSongFolder::Read(songs(), "Linked").problem.English(), "a link, not a folder");
     for (const char* name : {"..", ".", "../outside/Elsewhere", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(OwnSongFolder::Read(songs(), name).problem, "not a plain folder name");
+        EXPECT_EQ(OwnSongFolder::Read(songs(), name).problem.English(), "not a plain folder name");
     }
     WriteFile(songs() / "loose.ogg", ToneOgg());
-    EXPECT_EQ(OwnSongFolder::Read(songs(), "loose.ogg").problem, "not a folder");
+    EXPECT_EQ(OwnSongFolder::Read(songs(), "loose.ogg").problem.English(), "not a folder");
 }
 
 TEST(OwnSongChartFile, FollowsTheCommandLineLayout) {

@@ -113,11 +113,11 @@ TEST_F(OwnSongsTest, FoldersThatCannotBePlayedAreListedWithTheirReasonsBesideThe
     EXPECT_EQ(listing.songs[0]->songFolderDir, "songs/good");
     ASSERT_EQ(listing.problems.size(), 3u);
     EXPECT_EQ(listing.problems[0].folder, "empty");
-    EXPECT_EQ(listing.problems[0].reason, "no instrumental <Title>_Inst.ogg");
+    EXPECT_EQ(listing.problems[0].reason.English(), "no instrumental <Title>_Inst.ogg");
     EXPECT_EQ(listing.problems[1].folder, "same title");
-    EXPECT_EQ(listing.problems[1].reason, "the same song as folder good");
+    EXPECT_EQ(listing.problems[1].reason.English(), "the same song as folder good");
     EXPECT_EQ(listing.problems[2].folder, "taken");
-    EXPECT_EQ(listing.problems[2].reason, "another song has the same id");
+    EXPECT_EQ(listing.problems[2].reason.English(), "another song has the same id");
 }
 
 TEST_F(OwnSongsTest, NoSongsFolderAddsNoBundle) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -64,39 +65,68 @@ std::map<std::string, std::string> Fields(const GameConfig& config) {
 
 }  // namespace
 
-TEST_F(ShippedData, SongsAreTheThreeBuiltInSongsFirstOneOwned) {
+TEST_F(ShippedData, SongsFollowTheCatalogueConventions) {
     ScenesAsset songs = ScenesAssetLoader::LoadPackaged();
-    ASSERT_EQ(songs.list.size(), 3u);
-    const std::vector<std::string> titles{"Starlight", "Neon Rush", "Midnight Drive"};
+    ASSERT_GE(songs.list.size(), 18u);
+    ASSERT_GE(songs.bundleNames.size(), 5u);
+    std::map<std::string, int> positionInBundle;
     std::set<UnlockType> lockedTypes;
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        const SceneData& song = *songs.list[i];
-        SCOPED_TRACE(titles[i]);
-        EXPECT_EQ(song.songName, titles[i]);
-        EXPECT_EQ(song.name, titles[i]);
-        EXPECT_EQ(song.songFolderDir, "songs/" + titles[i]);
+    std::set<std::string> opponents;
+    std::vector<std::string> tutorials;
+    for (const auto& entry : songs.list) {
+        const SceneData& song = *entry;
+        SCOPED_TRACE(song.songName);
+        EXPECT_EQ(song.name, song.songName);
+        EXPECT_EQ(song.songFolderDir, "songs/" + song.songName);
         EXPECT_EQ(song.id, Slug(song.bundleName) + "_" + Slug(song.songName));
         const auto bundle = std::find(songs.bundleNames.begin(), songs.bundleNames.end(), song.bundleName);
         ASSERT_NE(bundle, songs.bundleNames.end());
-        EXPECT_EQ(song.index, (bundle - songs.bundleNames.begin()) * 100 + static_cast<int>(i) + 1);
+        EXPECT_EQ(song.bundleIndex, bundle - songs.bundleNames.begin());
+        EXPECT_EQ(song.index, (bundle - songs.bundleNames.begin()) * 100 + ++positionInBundle[song.bundleName]);
         EXPECT_TRUE(song.songURL.empty());
         EXPECT_TRUE(song.voiceURL.empty());
         EXPECT_EQ(song.loadSceneName, songs.defaulScene);
         EXPECT_FALSE(song.characterTemplate.empty());
         EXPECT_FALSE(song.isModified);
         EXPECT_EQ(song.mainTemplate, songs.defaultMain);
-        EXPECT_NE(Lower(song.enemyName), "gf") << "only a tutorial song has the partner as opponent";
-        EXPECT_EQ(song.isUnlocked, i == 0);
         EXPECT_FALSE(song.isSelected);
         EXPECT_EQ(song.bestRatings, (std::vector<std::int32_t>{0, 0, 0}));
-        if (i > 0) {
+        // Owned from the start exactly when nothing unlocks it.
+        EXPECT_EQ(song.isUnlocked, song.unlockType == UnlockType::None);
+        if (!song.isUnlocked) {
             lockedTypes.insert(song.unlockType);
             EXPECT_GT(song.unlockPrice, 0);
         }
+        if (Lower(song.enemyName) == "gf")
+            tutorials.push_back(song.songName);
+        else
+            opponents.insert(Lower(song.enemyName));
     }
-    EXPECT_EQ(lockedTypes, (std::set<UnlockType>{UnlockType::Cash, UnlockType::Ads}));
+    EXPECT_EQ(positionInBundle.size(), songs.bundleNames.size()) << "a bundle without songs";
+    EXPECT_EQ(lockedTypes, (std::set<UnlockType>{UnlockType::Cash, UnlockType::Ads, UnlockType::Level}));
+    EXPECT_GE(opponents.size(), 8u);
+    EXPECT_EQ(tutorials, std::vector<std::string>{"First Duet"});
     EXPECT_EQ(songs.Current(), songs.list[0]);
     EXPECT_EQ(songs.GetAllScenesInGroup().size(), songs.bundleNames.size());
+}
+
+// The pictures and songs the catalogue names are the ones the build generated.
+TEST_F(ShippedData, EverySongHasItsGeneratedArtAndMusic) {
+    const ScenesAsset songs = ScenesAssetLoader::LoadPackaged();
+    // The build's own folder, found beside the test binary.
+    engine::AppPaths::SetAssetsFolder({});
+    const std::filesystem::path built = engine::AppPaths::AssetsFolder();
+    for (const auto& song : songs.list) {
+        SCOPED_TRACE(song->songName);
+        for (const std::string& picture : {song->characterTemplate + "/idle_0", song->icon, song->background, song->avatar,
+                                           song->avatarBackGround})
+            EXPECT_TRUE(std::filesystem::is_regular_file(built / (picture + ".png"))) << picture;
+        const std::filesystem::path folder = built / song->songFolderDir;
+        const std::string chart = Lower(song->songName);
+        for (const std::string& file : {song->songName + "_Inst.ogg", song->songName + "_Voices.ogg", chart + "-easy.json",
+                                        chart + ".json", chart + "-hard.json"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << file;
+    }
 }
 
 TEST_F(ShippedData, BothCharacterCataloguesStartOnTheirFirstSkin) {
@@ -161,9 +191,10 @@ TEST_F(ShippedData, BundlesNameTheChartsAndOpponentsOfTheSongs) {
         ASSERT_NE(opponent, bundles.characterSceneLoads.end()) << song->enemyName;
         EXPECT_EQ(opponent->characterTemplate, song->characterTemplate);
         EXPECT_EQ(opponent->icon, song->icon);
-        EXPECT_EQ(opponent->background, song->background);
         EXPECT_EQ(opponent->characterPositionOffset, song->characterPositionOffset);
     }
-    ASSERT_EQ(bundles.BundleMetaData.size(), 1u);
-    EXPECT_EQ(bundles.BundleMetaData[0].songMetas.size(), songs.list.size());
+    ASSERT_EQ(bundles.BundleMetaData.size(), songs.bundleNames.size());
+    std::size_t metas = 0;
+    for (const auto& bundle : bundles.BundleMetaData) metas += bundle.songMetas.size();
+    EXPECT_EQ(metas, songs.list.size());
 }

@@ -17,7 +17,9 @@
 #include "game/data/GameConfigs.h"
 #include "game/flow/GameStateManager.h"
 #include "game/gameplay/CameraIngameController.h"
+#include "game/gameplay/InputController.h"
 #include "game/gameplay/RatingEffectManager.h"
+#include "game/gameplay/ShooterInputController.h"
 #include "game/gameplay/SpectrumExtend.h"
 #include "game/gameplay/Song.h"
 #include "game/gameplay/UIInGame.h"
@@ -26,6 +28,7 @@
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/PauseAnimPanel.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/ShooterRig.h"
 #include "game/ui/PopupMes.h"
 #include "tests/game/scenes/HostFixture.h"
 
@@ -36,7 +39,7 @@ using game::UIAnimStatus;
 class BattleScene : public testing_support::HostTest {
 protected:
     // Loads the battle on the built-in song and enters Init as the content loader does.
-    void Prepare() {
+    void Prepare(const char* battle = game::scenes::kBattle) {
         // Outlives the host and the sources it holds.
         static engine::AudioDevice audio(engine::AudioDeviceMode::Loopback);
         ASSERT_TRUE(Boot());
@@ -44,7 +47,7 @@ protected:
             if (entry && entry->songName == "Starlight") game::DataManager::set_CurrentScene(entry);
         ASSERT_NE(game::DataManager::CurrentScene(), nullptr);
         game::DataManager::currentDifficult = "normal";
-        host().app().sceneManager().LoadScene(game::scenes::kBattle, engine::LoadSceneMode::Additive);
+        host().app().sceneManager().LoadScene(battle, engine::LoadSceneMode::Additive);
         ASSERT_TRUE(host().StepUntil([] { return game::Song::instance && game::UI_Ingame::instance; }, 30));
         game::GameStateManager::Init();
         // The music decodes on a worker in real time while the manual clock races ahead.
@@ -226,4 +229,26 @@ TEST_F(BattleScene, EveryBeatOfTheMusicThrowsSparksFromTheSpeakersThatFallAway) 
     EXPECT_GE(sparks->particleCount(), 5);
     host().Step(60);
     EXPECT_EQ(sparks->particleCount(), 0);
+}
+
+TEST_F(BattleScene, TheShooterBattleAimsWithAGunInsteadOfTouchingTheLanes) {
+    Prepare(game::scenes::kBattleShooter);
+    EXPECT_EQ(engine::Object::FindObjectOfType<game::InputController>(), nullptr) << "touches on the lanes would press them too";
+    game::ShooterInputController* shooter = game::ShooterInputController::instance;
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_EQ(shooter->keysInputHandlers.size(), 4u);
+    for (std::size_t lane = 0; lane < 4; ++lane) EXPECT_EQ(shooter->keysInputHandlers[lane]->index, static_cast<int>(lane));
+    EXPECT_EQ(shooter->aimingTF->position(), game::ShooterRig::kAimStart);
+    EXPECT_NE(engine::GameObject::Find("Gun"), nullptr);
+
+    TapAndCountIn();
+    ASSERT_EQ(shooter->keysPosX.size(), 4u) << "read when the play got ready";
+    EXPECT_FLOAT_EQ(shooter->keysPosX[0], game::BattleScene::kInnerLaneX);
+    // The player's character stands at the bottom, in the gap between the two sides.
+    game::SpinAnimController* bottom = shooter->bottomCharController.get();
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom, game::Song::instance->mainAnimController.get());
+    const engine::Vector3 feet = bottom->transform().position();
+    EXPECT_NEAR(feet.x, game::ShooterRig::kCharacterFeet.x, 1e-4f);
+    EXPECT_NEAR(feet.y, game::ShooterRig::kCharacterFeet.y, 1e-4f);
 }

@@ -46,6 +46,16 @@ TEST(StrokeCoverage, EveryPointAlongAStrokeIsCovered) {
     }
 }
 
+TEST(StrokeCoverage, CornersAreRoundOnTheirOutsideEvenOverARepeatedPoint) {
+    const Vector2 corner{60.0f, 60.0f};
+    for (const std::vector<Vector2>& path : {std::vector<Vector2>{{20, 60}, corner, {60, 20}}, std::vector<Vector2>{{20, 60}, corner, corner, {60, 20}}}) {
+        const Mask mask = Mask::FromShape(Shape::Stroke(path, 20.0f), kSize, kSize);
+        // On the round edge outside the corner, halfway between the two segments' ends.
+        EXPECT_GT(CoverAt(mask, corner + Vector2{6.0f, 6.0f}), 0.99f) << path.size() << " points";
+        EXPECT_EQ(CoverAt(mask, corner + Vector2{9.0f, 9.0f}), 0.0f) << path.size() << " points: the corner is round, not square";
+    }
+}
+
 TEST(StrokeCoverage, AnOutlineRingsItsShapeWithoutGaps) {
     const Shape disc = Shape::Circle({60.0f, 60.0f}, 30.0f);
     const Mask ring = Mask::FromShape(disc.Outline(4.0f), kSize, kSize);

@@ -1,5 +1,6 @@
 // The songs the build generated into assets/songs: complete folders, full-length tracks, charts in step with the music.
 #include "engine/media/OggDecoder.h"
+#include "tests/support/ParallelEach.h"
 #include "tests/support/TempDir.h"
 #include "tools/songgen/Arrangement.h"
 #include "tools/songgen/AudioFigures.h"
@@ -42,10 +43,17 @@ double Rms(const engine::AudioClip& clip, double from, double to) {
     return last > first ? std::sqrt(sum / static_cast<double>((last - first) * 2)) : 0.0;
 }
 
+// Each song's checks on their own thread: there are many songs, and each decodes minutes of audio.
+template <typename Check>
+void ForEverySong(const Check& check) {
+    const auto& catalogue = SongStyle::Catalogue();
+    testing_support::ParallelEach(catalogue.size(), [&](std::size_t song) { check(catalogue[song]); });
+}
+
 }  // namespace
 
 TEST(BuiltInSongs, TracksAreStereoFullLengthAudibleAndOfOneLength) {
-    for (const SongStyle& style : SongStyle::Catalogue()) {
+    ForEverySong([&](const SongStyle& style) {
         const auto inst = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Inst.ogg"));
         const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
         for (const auto* clip : {&inst, &voices}) {
@@ -59,21 +67,21 @@ TEST(BuiltInSongs, TracksAreStereoFullLengthAudibleAndOfOneLength) {
         EXPECT_EQ(inst.samples(), voices.samples()) << style.title;
         // The music starts at once, for the count-in.
         EXPECT_GT(Rms(inst, 0.0, 1.0), 0.01) << style.title;
-    }
+    });
 }
 
 TEST(BuiltInSongs, ChartsAreTheOnesTheToolWritesNow) {
-    for (const SongStyle& style : SongStyle::Catalogue()) {
+    ForEverySong([&](const SongStyle& style) {
         const Arrangement arrangement(style, std::nullopt);
         for (int difficulty : {ChartWriter::Easy, ChartWriter::Normal, ChartWriter::Hard}) {
             const auto file = Folder(style) / ChartWriter::FileName(style.title, difficulty);
             EXPECT_EQ(testing_support::ReadFile(file), ChartWriter::Write(arrangement, difficulty)) << file;
         }
-    }
+    });
 }
 
 TEST(BuiltInSongs, TheVoicesComeInWithTheFirstNoteAndSingInEverySection) {
-    for (const SongStyle& style : SongStyle::Catalogue()) {
+    ForEverySong([&](const SongStyle& style) {
         const Arrangement arrangement(style, std::nullopt);
         const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
         const double first = arrangement.StepMilliseconds(arrangement.melody().front().step) / 1000.0;
@@ -87,12 +95,12 @@ TEST(BuiltInSongs, TheVoicesComeInWithTheFirstNoteAndSingInEverySection) {
             const double end = arrangement.StepMilliseconds(section.firstStep + section.steps) / 1000.0;
             EXPECT_GT(Rms(voices, start, end), 0.02) << style.title << " section at " << start << " s";
         }
-    }
+    });
 }
 
 // What the game plays is both tracks together: that sum, and the band alone, are measured.
 TEST(BuiltInSongs, EveryMixIsAtStreamingLoudnessUnclippedBalancedAndSeldomRepeated) {
-    for (const SongStyle& style : SongStyle::Catalogue()) {
+    ForEverySong([&](const SongStyle& style) {
         const auto inst = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Inst.ogg"));
         const auto voices = engine::OggDecoder::DecodeFile(Folder(style) / (style.title + "_Voices.ogg"));
         std::vector<float> sum = inst.data();
@@ -108,13 +116,13 @@ TEST(BuiltInSongs, EveryMixIsAtStreamingLoudnessUnclippedBalancedAndSeldomRepeat
                 EXPECT_LE(figures.bands[band], 0.56) << style.title << " " << name << " band " << band;
             EXPECT_LE(figures.repeatedBars, 1.0 / 3.0) << style.title << " " << name;
         }
-    }
+    });
 }
 
 // The song list names each song's singers; the bundle tools read them from the charts.
 TEST(BuiltInSongs, ChartsNameTheSingersTheSongListNames) {
     const auto list = nlohmann::json::parse(testing_support::ReadFile(testing_support::SourceDir() / "assets/data/songs.json"));
-    for (const SongStyle& style : SongStyle::Catalogue()) {
+    ForEverySong([&](const SongStyle& style) {
         const auto entry = std::find_if(list["songs"].begin(), list["songs"].end(),
                                         [&](const nlohmann::json& song) { return song["songName"] == style.title; });
         ASSERT_NE(entry, list["songs"].end()) << style.title << " is not in the song list";
@@ -124,5 +132,24 @@ TEST(BuiltInSongs, ChartsNameTheSingersTheSongListNames) {
             EXPECT_EQ(chart["player1"], (*entry)["playerName"]) << file;
             EXPECT_EQ(chart["player2"], (*entry)["enemyName"]) << file;
         }
-    }
+    });
+}
+
+// The game shows the tutorial's messages at 0, 7 and 12.5 s: the partner's notes come in under
+// the second ("Not these"), the player's after the third ("Now").
+TEST(BuiltInSongs, TheTutorialSongLeavesTheGameItsMessagesBeforeEachSingersFirstNote) {
+    const auto& catalogue = SongStyle::Catalogue();
+    const auto isTutorial = [](const SongStyle& style) { return style.Tutorial(); };
+    ASSERT_EQ(std::count_if(catalogue.begin(), catalogue.end(), isTutorial), 1);
+    const auto tutorial = std::find_if(catalogue.begin(), catalogue.end(), isTutorial);
+    const Arrangement arrangement(*tutorial, std::nullopt);
+    const auto first = [&](bool player) {
+        const auto& melody = arrangement.melody();
+        const auto note =
+            std::find_if(melody.begin(), melody.end(), [&](const auto& sung) { return sung.player == player; });
+        return arrangement.StepMilliseconds(note->step) / 1000.0;
+    };
+    EXPECT_GT(first(false), 7.0);
+    EXPECT_LT(first(false), 12.5);
+    EXPECT_GT(first(true), 12.5);
 }

@@ -68,7 +68,7 @@ TEST(ChartWriter, EveryChartLoadsWithEveryNotePlayedOnAValidLane) {
     }
 }
 
-TEST(ChartWriter, SectionsFollowTheArrangementWithThePlayerLeadingAndHoldTheirSingersNotes) {
+TEST(ChartWriter, SectionsFollowTheArrangementWithTheLeaderOpeningAndHoldTheirSingersNotes) {
     for (const SongStyle& style : SongStyle::Catalogue()) {
         const Arrangement arrangement(style, std::nullopt);
         const auto& planned = arrangement.sections();
@@ -84,10 +84,12 @@ TEST(ChartWriter, SectionsFollowTheArrangementWithThePlayerLeadingAndHoldTheirSi
                 EXPECT_EQ(section.dataNote->ChangeBpm, std::optional<bool>(false));
                 EXPECT_EQ(section.dataNote->Bpm, std::optional<std::int64_t>(style.bpm));
                 EXPECT_EQ(section.Notes.empty(), !sung) << style.title << " section " << j << ": intro, breaks and ending are empty";
-                // The opponent answers the player: a sung part opens with the player, the singers take turns.
+                // The opponent answers the player: a sung part opens with the player, the singers take
+                // turns. In the tutorial the partner leads and the player answers.
                 if (sung) {
                     const bool opens = j == 0 || planned[j - 1].part != plan.part;
-                    EXPECT_EQ(plan.singer, opens ? Arrangement::Singer::Player
+                    const auto leader = style.Tutorial() ? Arrangement::Singer::Opponent : Arrangement::Singer::Player;
+                    EXPECT_EQ(plan.singer, opens ? leader
                                                  : planned[j - 1].singer == Arrangement::Singer::Player
                                                        ? Arrangement::Singer::Opponent
                                                        : Arrangement::Singer::Player)

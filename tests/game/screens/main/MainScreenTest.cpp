@@ -138,25 +138,34 @@ TEST_F(MainScreenTest, ListSlidesInUnderTheTabs) {
     EXPECT_LE(list[1].y, tab[0].y);
 }
 
+// A locked card offers the way its song is sold. A Level song, which would offer nothing until
+// its level, also goes for an advert and tells the level it opens at.
 TEST_F(MainScreenTest, LockedCardOffersOnlyTheWayItIsSold) {
     struct Case {
         game::UnlockType type;
         bool onlyAdverts;
         bool coins;
         bool advert;
+        bool level;
     };
     using game::UnlockType;
-    for (const Case& c : std::vector<Case>{{UnlockType::Cash, false, true, false},
-                                           {UnlockType::Cash, true, false, false},
-                                           {UnlockType::Ads, false, false, true},
-                                           {UnlockType::Level, false, false, false}}) {
+    for (const Case& c : std::vector<Case>{{UnlockType::Cash, false, true, false, false},
+                                           {UnlockType::Cash, true, false, false, false},
+                                           {UnlockType::Ads, false, false, true, false},
+                                           {UnlockType::Level, false, false, true, true},
+                                           {UnlockType::Star, false, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Songs().list[1]->unlockType = c.type;
+        Songs().list[1]->unlockPrice = 3;
         auto& screen = BuildScreen();
         UISongItem& card = Card(screen, 1);
         card.Init(card._currentDatum, 1, nullptr, c.onlyAdverts);
         EXPECT_EQ(card.buttonUnlockWithCoin->gameObject().activeSelf(), c.coins);
         EXPECT_EQ(card.buttonPlayWithAds->gameObject().activeSelf(), c.advert);
+        EXPECT_EQ(card._levelText->gameObject().activeSelf(), c.level);
+        if (c.level) {
+            EXPECT_EQ(card._levelText->text(), "LEVEL 3");
+        }
         EXPECT_FALSE(card.buttonPlay->gameObject().activeSelf());
         engine::Object::DestroyImmediate(screen.transform().parent()->gameObject());
     }
