@@ -22,7 +22,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            const std::string& name = run.run_name.function_name;
+            // A benchmark with arguments is kept as "name/args", such as "BM_Frame/1000".
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
                 means_[name] = run.GetAdjustedRealTime();
             } else if (run.run_type == Run::RT_Iteration) {
