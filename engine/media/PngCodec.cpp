@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,15 +37,20 @@ void RequireSize(const png_image& info) {
                                  " is larger than " + std::to_string(PngCodec::kMaxDimension) + " pixels a side");
 }
 
+// Reads the header into `image`: the size, checked against the limit.
+void BeginRead(PngImage& image, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) throw std::runtime_error("Cannot load PNG: no data");
+    if (!png_image_begin_read_from_memory(image.get(), bytes.data(), bytes.size()))
+        throw std::runtime_error("Cannot load PNG: " + image.message());
+    RequireSize(*image.get());
+}
+
 }  // namespace
 
 Texture PngCodec::Load(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) throw std::runtime_error("Cannot load PNG: no data");
     PngImage image;
+    BeginRead(image, bytes);
     png_image* info = image.get();
-    if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size()))
-        throw std::runtime_error("Cannot load PNG: " + image.message());
-    RequireSize(*info);
     info->format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(*info));
     if (!png_image_finish_read(info, nullptr, pixels.data(), 0, nullptr))
@@ -59,14 +65,10 @@ Texture PngCodec::LoadFile(const std::filesystem::path& file) {
 
 Texture PngCodec::LoadFileDeferred(const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file, "PNG file");
-    if (bytes.empty()) throw std::runtime_error("Cannot load PNG: no data");
     PngImage image;
-    png_image* info = image.get();
-    if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size()))
-        throw std::runtime_error("Cannot load PNG: " + image.message());
-    RequireSize(*info);
-    const auto width = static_cast<int>(info->width);
-    const auto height = static_cast<int>(info->height);
+    BeginRead(image, bytes);
+    const auto width = static_cast<int>(image.get()->width);
+    const auto height = static_cast<int>(image.get()->height);
     return Texture::Deferred(width, height, [file, width, height] {
         try {
             Texture loaded = LoadFile(file);
