@@ -36,8 +36,10 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 // least the minute a song needs.
 constexpr int kFirstNoteMs = 3100;
 constexpr std::int64_t kNoteGapUs = 12000;
-// Two million notes, five a millisecond: a song of about seven minutes.
+// Two million notes, five a millisecond: a song of about seven minutes. A tenth of it has the
+// lanes as full for 40 s, to try changes on.
 constexpr int kHugeNotes = 2'000'000;
+constexpr int kDenseMinuteNotes = 200'000;
 constexpr std::int64_t kHugeNoteGapUs = 200;
 constexpr int Seconds(std::int64_t notes, std::int64_t gapUs) {
     return std::max(62, static_cast<int>((kFirstNoteMs + notes * gapUs / 1000) / 1000 + 2));
@@ -99,6 +101,10 @@ const DenseSong& Song(int notes) {
         static const DenseSong huge(kHugeNotes, kHugeNoteGapUs);
         return huge;
     }
+    if (notes == kDenseMinuteNotes) {
+        static const DenseSong minute(kDenseMinuteNotes, kHugeNoteGapUs);
+        return minute;
+    }
     static const DenseSong many(kNotes, kNoteGapUs);
     static const DenseSong few(kFewNotes, kNoteGapUs);
     return notes == kNotes ? many : few;
@@ -153,6 +159,8 @@ BENCHMARK(BM_BattleFrame)->Arg(kNotes)->UseManualTime()->Iterations(TimedFrames(
 void BM_DenseHeadlessRun(benchmark::State& state) {
     const int notes = static_cast<int>(state.range(0));
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "game";
+    // Written before the fork: a child writing its own would leave it behind when it execs.
+    const DenseSong& song = Song(notes);
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
@@ -160,7 +168,7 @@ void BM_DenseHeadlessRun(benchmark::State& state) {
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
             ::setenv("ALSOFT_LOGLEVEL", "0", 1);
-            ::execl(game.c_str(), game.c_str(), "--headless", "--autoplay", "--song", Song(notes).folder().c_str(), static_cast<char*>(nullptr));
+            ::execl(game.c_str(), game.c_str(), "--headless", "--autoplay", "--song", song.folder().c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         int status = 0;
@@ -169,11 +177,11 @@ void BM_DenseHeadlessRun(benchmark::State& state) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the headless run did not play to its end");
         state.SetIterationTime(took.count() / 1000.0);
-        state.counters["ms_per_song_frame"] = took.count() / (Song(notes).seconds() * 60.0);
+        state.counters["ms_per_song_frame"] = took.count() / (song.seconds() * 60.0);
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
 }
-BENCHMARK(BM_DenseHeadlessRun)->Arg(kNotes)->Arg(kHugeNotes)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DenseHeadlessRun)->Arg(kNotes)->Arg(kDenseMinuteNotes)->Arg(kHugeNotes)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include "game/data/GameStatisticsManager.h"
 #include "game/gameplay/Song.h"
 
+#include <cmath>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -13,6 +16,14 @@ nlohmann::json StatJson(const PlayerStat& s) {
             {"totalNoteHits", s.totalNoteHits}, {"currentScore", s.currentScore}, {"missedHits", s.missedHits},
             {"totalSicks", s.totalSicks}, {"totalGoods", s.totalGoods}, {"totalBads", s.totalBads},
             {"totalShits", s.totalShits}};
+}
+
+// To the microsecond: the float arithmetic behind them has no finer meaning, and 44.433 reads
+// better than 44.43299865722656.
+nlohmann::json Milliseconds(const std::vector<float>& values) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const float value : values) list.push_back(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
+    return list;
 }
 
 }  // namespace
@@ -29,7 +40,8 @@ nlohmann::json BattleResult::Of(const Song& song) {
             {"notesOffset", song.notesOffset},
             {"noteDelay", song.noteDelay},
             {"player", StatJson(player)},
-            {"opponent", StatJson(song.playerTwoStats)}};
+            {"opponent", StatJson(song.playerTwoStats)},
+            {"hitErrors", Milliseconds(player.hitErrors)}};
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class Song;
 class BattleResult {
 public:
     // {"won", "score", "stars", "ratio", "health", "coins", "notesOffset", "noteDelay",
-    //  "player": {...}, "opponent": {...}}.
+    //  "player": {...}, "opponent": {...}, "hitErrors": [...]}; hitErrors are the player's, in ms.
     static nlohmann::json Of(const Song& song);
 };
 

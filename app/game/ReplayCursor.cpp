@@ -31,7 +31,7 @@ void ReplayCursor::Frame() {
     Play(Song::instance);
 }
 
-void ReplayCursor::Play(const Song* song) {
+void ReplayCursor::Play(Song* song) {
     const bool playing = song && song->songStarted;
     // A song that starts (again) is played from the script's beginning.
     if (playing && !playing_) next_ = 0;
@@ -39,8 +39,10 @@ void ReplayCursor::Play(const Song* song) {
     if (!playing || !script_) return;
     const auto& events = script_->events();
     const std::int64_t clock = song->SongClockMs();
-    while (next_ < events.size() && events[next_].ms <= clock) {
+    while (next_ < events.size() && events[next_].ms <= static_cast<double>(clock)) {
         const auto& event = events[next_++];
+        // Judged at the script's own time, not at the frame that reaches it.
+        const Song::JudgeScope judged(*song, static_cast<float>(event.ms));
         for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>())
             if (button->index == event.lane) event.down ? button->OnKeyInputPressed() : button->OnKeyReleased();
     }

@@ -19,7 +19,7 @@ public:
     void SetScript(std::optional<ReplayScript> script);
     void Frame();
     // Frame without the tap, for a caller that taps the panel itself.
-    void Play(const Song* song);
+    void Play(Song* song);
     // The next song that starts plays the script from its beginning, even one that starts
     // without this cursor having seen the last one stop.
     void Rewind() { playing_ = false; }

@@ -22,8 +22,12 @@ ReplayScript ReplayScript::Parse(const std::string& text) {
         Event event;
         std::size_t used = 0;
         try {
-            event.ms = std::stoll(ms, &used);
-            if (used != ms.size() || event.ms < 0) fail();
+            // Plain decimals only: no sign, exponent, infinity or NaN.
+            if (ms.find_first_not_of("0123456789.") != std::string::npos || ms.front() == '.' ||
+                std::count(ms.begin(), ms.end(), '.') > 1)
+                fail();
+            event.ms = std::stod(ms, &used);
+            if (used != ms.size()) fail();
             event.lane = std::stoi(lane, &used);
             if (used != lane.size() || event.lane < 0 || event.lane > 3) fail();
         } catch (const std::logic_error&) {

@@ -8,12 +8,13 @@
 
 namespace game {
 
-// One event a line, "<song-clock ms> <lane 0-3> down|up"; '#' starts a comment and blank lines
-// are skipped. Events keep the file's order among equal times.
+// One event a line, "<song-clock ms> <lane 0-3> down|up", the time a plain decimal such as
+// "1005" or "1005.25"; '#' starts a comment and blank lines are skipped. Events keep the
+// file's order among equal times, and are judged at their own time, between frames too.
 class ReplayScript {
 public:
     struct Event {
-        std::int64_t ms = 0;
+        double ms = 0.0;
         int lane = 0;
         bool down = false;
     };

@@ -28,7 +28,7 @@ int Usage(std::ostream& out, int status) {
            "Rush\", \"Last Encore\", ...); without it Starlight is played. Keys: arrows or A S W D sing,\n"
            "Space taps to play, Return pauses, Escape quits. Headless runs play on the manual clock\n"
            "at 60 frames per second, silently, and print one JSON object with the result.\n"
-           "  --input FILE     replay script, one \"<song-clock ms> <lane 0-3> down|up\" a line\n"
+           "  --input FILE     replay script, one \"<song-clock ms> <lane 0-3> down|up\" a line (ms may be 5085.5)\n"
            "  --screenshot     save the frame drawn when the song clock first reaches MS\n"
            "  --audio-out      write everything mixed during the run as a WAV file\n"
            "  --scenario FILE  run the whole game from the splash through the steps of FILE, one a line:\n"

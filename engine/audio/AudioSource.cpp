@@ -125,6 +125,12 @@ double AudioSource::time() const {
     return clip() ? static_cast<double>(timeSamples()) / clip()->frequency() : 0.0;
 }
 
+double AudioSource::heardTime() const {
+    if (!clip()) return 0.0;
+    if (voice_.state() == AudioVoice::State::Stopped) return time();
+    return voice_.heardSeconds();
+}
+
 void AudioSource::SetTime(double seconds) {
     if (!clip() || std::isnan(seconds)) return;
     const double samples = std::clamp(seconds * clip()->frequency(), 0.0, static_cast<double>(clip()->samples()));

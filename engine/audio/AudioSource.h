@@ -61,6 +61,9 @@ public:
     double time() const;
     void SetTime(double seconds);
     std::int64_t timeSamples() const;
+    // Seconds of the clip the listener has heard: the position less the device's output
+    // latency, with the sample precision of the mixer. The set position while not playing.
+    double heardTime() const;
     void SetTimeSamples(std::int64_t samples);
 
     // Fills `samples` with `count` spectrum bins (see SpectrumAnalyzer for the scaling) of

@@ -41,6 +41,7 @@ public:
     float pitch() const { return source_.pitch(); }
     void SetPitch(float pitch) { source_.SetPitch(pitch); }
     double time() const { return source_.time(); }
+    double heardTime() const { return source_.heardTime(); }
     void SetTime(double seconds) { source_.SetTime(seconds); }
 
 private:

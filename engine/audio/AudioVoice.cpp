@@ -7,6 +7,8 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+
 namespace engine {
 
 AudioVoice::AudioVoice() {
@@ -90,6 +92,23 @@ std::int64_t AudioVoice::offset() const {
     ALint samples = 0;
     alGetSourcei(handle_, AL_SAMPLE_OFFSET, &samples);
     return samples;
+}
+
+double AudioVoice::heardSeconds() const {
+    if (!live() || !buffer_) return 0.0;
+    // The device's own latency report, asked for once: every voice of the process shares it.
+    using GetSourcedv = void(AL_APIENTRY*)(ALuint, ALenum, ALdouble*);
+    static const GetSourcedv getLatency = alIsExtensionPresent("AL_SOFT_source_latency")
+                                              ? reinterpret_cast<GetSourcedv>(alGetProcAddress("alGetSourcedvSOFT"))
+                                              : nullptr;
+    if (getLatency) {
+        ALdouble offsetAndLatency[2] = {0.0, 0.0};
+        getLatency(handle_, AL_SEC_OFFSET_LATENCY_SOFT, offsetAndLatency);
+        return std::max(0.0, offsetAndLatency[0] - offsetAndLatency[1]);
+    }
+    ALfloat seconds = 0.0f;
+    alGetSourcef(handle_, AL_SEC_OFFSET, &seconds);
+    return static_cast<double>(seconds);
 }
 
 void AudioVoice::SetOffset(std::int64_t samples) {

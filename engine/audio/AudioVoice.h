@@ -37,6 +37,9 @@ public:
     // In samples of the buffer. Set while stopped, it is where the next Play begins.
     std::int64_t offset() const;
     void SetOffset(std::int64_t samples);
+    // Seconds of the buffer that have reached the listener: the play position less the device's
+    // output latency where the device reports it (never below 0). 0 when not live.
+    double heardSeconds() const;
 
 private:
     bool live() const;

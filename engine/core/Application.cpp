@@ -1,6 +1,7 @@
 // The running program: owns clock, time, scenes, routines and queues, and runs the frame loop.
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -146,7 +147,14 @@ void Application::Run() {
         const Wall::time_point now = Wall::now();
         // After a long stall, pace from now instead of rushing to catch up.
         if (next < now) next = now;
-        std::this_thread::sleep_until(next);
+        if (!idleWork_) {
+            std::this_thread::sleep_until(next);
+            continue;
+        }
+        for (Wall::time_point at = now; at < next && !hasQuit_; at = Wall::now()) {
+            idleWork_();
+            std::this_thread::sleep_until(std::min(next, at + std::chrono::milliseconds(1)));
+        }
     }
 }
 

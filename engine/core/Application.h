@@ -74,6 +74,10 @@ public:
     void Step(int frames);
     // Frames paced in wall-clock time to Time::targetFrameRate() until Quit().
     void Run();
+    // Run calls it about every millisecond while it waits for the next frame (a window pumps
+    // its events there, so they are stamped when they happen, not at the next frame). Empty
+    // to sleep through the wait.
+    void SetIdleWork(std::function<void()> work) { idleWork_ = std::move(work); }
 
     // OnApplicationPause / OnApplicationFocus to every awake component on an active object,
     // only when the value changes. Frames go on either way: the host decides whether to step.
@@ -121,6 +125,7 @@ private:
     std::uint64_t lastHookId_ = 0;
     int hookPassDepth_ = 0;
     std::vector<DestroyRequest> destroyQueue_;
+    std::function<void()> idleWork_;
     bool inFrame_ = false;
     bool paused_ = false;
     bool focused_ = true;

@@ -146,7 +146,7 @@ void GameObject::MoveToScene(Scene& scene) {
 }
 
 void GameObject::DetachFromHierarchy() {
-    std::erase(transform_.Siblings(), &transform_);
+    transform_.Siblings().erase(&transform_);
     transform_.parent_ = nullptr;
 }
 

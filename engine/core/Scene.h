@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ObjectSet.h"
+
 namespace engine {
 
 class GameObject;
@@ -48,7 +50,7 @@ private:
     int buildIndex_;
     bool isLoaded_ = false;
     bool unloadQueued_ = false;
-    std::vector<Transform*> roots_;
+    ObjectSet<Transform*> roots_;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };

@@ -1,9 +1,9 @@
 // Position, z rotation and scale of a game object, relative to its parent, and the hierarchy itself.
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,8 +53,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::TransformDirection(Vector3 local) const { return Rotate(local, rotation()); }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
@@ -79,7 +77,7 @@ Transform& Transform::root() {
     return *t;
 }
 
-std::vector<Transform*>& Transform::Siblings() const {
+ObjectSet<Transform*>& Transform::Siblings() const {
     return parent_ ? parent_->children_ : owner_.scene().roots_;
 }
 
@@ -93,7 +91,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const float worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
-    std::erase(Siblings(), this);
+    Siblings().erase(this);
     parent_ = parent;
     if (parent) owner_.MoveToScene(parent->owner_.scene());
     Siblings().push_back(this);
@@ -115,16 +113,12 @@ Transform& Transform::GetChild(int index) const {
     return *children_[static_cast<std::size_t>(index)];
 }
 
-int Transform::GetSiblingIndex() const {
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
+int Transform::GetSiblingIndex() const { return static_cast<int>(Siblings().index_of(this)); }
 
 void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
-    std::erase(siblings, this);
-    const int clamped = Mathf::Clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + clamped, this);
+    siblings.erase(this);
+    siblings.insert(static_cast<std::size_t>(Mathf::Clamp(index, 0, static_cast<int>(siblings.size()))), this);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

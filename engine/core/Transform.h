@@ -3,8 +3,8 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/ObjectSet.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -24,7 +24,8 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-    Vector3 position() const;
+    // Inline: every note reads its own and its lane marker's each frame.
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vector3 position);
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
@@ -64,13 +65,14 @@ private:
     friend class GameObject;
     friend class Object;
 
-    std::vector<Transform*>& Siblings() const;
+    ObjectSet<Transform*>& Siblings() const;
     Vector3 ToParentSpace(Vector3 local) const;
     Vector3 FromParentSpace(Vector3 inParent) const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // Many notes come and go under one pool: leaving must not cost the length of the list.
+    ObjectSet<Transform*> children_;
     Vector3 localPosition_;
     float localRotation_ = 0.0f;
     Vector3 localScale_ = Vector3::one();

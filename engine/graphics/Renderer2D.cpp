@@ -49,18 +49,14 @@ Renderer2D::~Renderer2D() {
 Renderer2D* Renderer2D::current() { return currentRenderer; }
 
 void Renderer2D::Register(Drawable& drawable) {
-    if (IsRegistered(drawable)) return;
-    drawables_.push_back(&drawable);
-    ++changes_;
+    if (drawables_.push_back(&drawable)) ++changes_;
 }
 
 void Renderer2D::Unregister(Drawable& drawable) {
-    if (std::erase(drawables_, &drawable) > 0) ++changes_;
+    if (drawables_.erase(&drawable)) ++changes_;
 }
 
-bool Renderer2D::IsRegistered(const Drawable& drawable) const {
-    return std::find(drawables_.begin(), drawables_.end(), &drawable) != drawables_.end();
-}
+bool Renderer2D::IsRegistered(const Drawable& drawable) const { return drawables_.contains(&drawable); }
 
 OverlayToken Renderer2D::AddOverlay(std::function<void(RenderBackend&)> draw, int order) {
     const OverlayToken token{++lastOverlayId_};
@@ -88,7 +84,7 @@ void Renderer2D::Render() {
 }
 
 void Renderer2D::DrawWorld(const OrthographicCamera& view) {
-    std::vector<Drawable*> sorted = drawables_;
+    std::vector<Drawable*> sorted(drawables_.begin(), drawables_.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Drawable* a, const Drawable* b) {
         return std::tuple(a->sortingLayer(), a->sortingOrder(), a->creationOrder()) <
                std::tuple(b->sortingLayer(), b->sortingOrder(), b->creationOrder());

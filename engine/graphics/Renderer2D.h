@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Color.h"
+#include "engine/core/ObjectSet.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/render/RenderBackend.h"
@@ -70,7 +71,8 @@ private:
     RenderBackend& backend_;
     TextureCache textures_;
     FrameHookToken hook_;
-    std::vector<Drawable*> drawables_;
+    // In registration order, which breaks ties in the sort.
+    ObjectSet<Drawable*> drawables_;
     std::uint64_t changes_ = 0;
     std::vector<Overlay> overlays_;
     std::uint64_t lastOverlayId_ = 0;

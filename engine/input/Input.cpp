@@ -29,6 +29,18 @@ bool Input::GetKeyUp(std::string_view key) {
     return Ask([key](const InputSystem& s) { return s.GetKeyUp(key); }, false);
 }
 
+std::optional<double> Input::GetKeyDownTime(std::string_view key) {
+    return Ask([key](const InputSystem& s) { return s.GetKeyDownTime(key); }, std::optional<double>{});
+}
+
+std::optional<double> Input::GetMouseButtonDownTime(int button) {
+    return Ask([button](const InputSystem& s) { return s.GetMouseButtonDownTime(button); }, std::optional<double>{});
+}
+
+std::optional<double> Input::firstPressTime() {
+    return Ask([](const InputSystem& s) { return s.firstPressTime(); }, std::optional<double>{});
+}
+
 bool Input::anyKey() {
     return Ask([](const InputSystem& s) { return s.anyKey(); }, false);
 }

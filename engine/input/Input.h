@@ -1,6 +1,7 @@
 // Static queries over the current frame's keys, pointer and touches, for game code anywhere.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ public:
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    // When this frame's down edge happened, on Time::realtimeSinceStartup's clock; empty with
+    // no edge this frame or for input that carries no time (injected).
+    static std::optional<double> GetKeyDownTime(std::string_view key);
+    static std::optional<double> GetMouseButtonDownTime(int button);
+    // The earliest of this frame's presses (keys, mouse buttons, fingers down) that has a time.
+    static std::optional<double> firstPressTime();
     static bool anyKey();
     static bool anyKeyDown();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/AsciiCase.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -32,6 +33,12 @@ int ButtonIndex(int sdlButton) {
 }
 
 bool ValidButton(int button) { return button >= 0 && button < InputSystem::kMouseButtons; }
+
+// The event's moment on the real-time clock, as far as the platform tells it.
+std::optional<double> EventTime(const PlatformEvent& event) {
+    if (!event.secondsAgo) return std::nullopt;
+    return Time::realtimeSinceStartup() - *event.secondsAgo;
+}
 
 }  // namespace
 
@@ -62,7 +69,11 @@ void InputSystem::Feed(const PlatformEvent& event) {
         case PlatformEventType::KeyDown:
         case PlatformEventType::KeyUp:
             // Auto-repeat is not a new press.
-            if (!event.repeat) InjectKey(event.key, event.type == PlatformEventType::KeyDown);
+            if (!event.repeat)
+                queue_.push_back({.kind = Change::Kind::Key,
+                                  .text = KeyName(event.key),
+                                  .down = event.type == PlatformEventType::KeyDown,
+                                  .time = EventTime(event)});
             break;
         case PlatformEventType::TextInput:
             InjectText(event.text);
@@ -72,7 +83,8 @@ void InputSystem::Feed(const PlatformEvent& event) {
             queue_.push_back({.kind = Change::Kind::Button,
                               .down = event.type == PlatformEventType::MouseButtonDown,
                               .button = ButtonIndex(event.button),
-                              .position = FromTopLeft(event.position)});
+                              .position = FromTopLeft(event.position),
+                              .time = EventTime(event)});
             break;
         case PlatformEventType::MouseMotion:
             queue_.push_back({.kind = Change::Kind::PointerMove, .position = FromTopLeft(event.position)});
@@ -89,7 +101,8 @@ void InputSystem::Feed(const PlatformEvent& event) {
                               .platformFinger = true,
                               .phase = event.type == PlatformEventType::TouchDown ? TouchPhase::Began
                                        : event.type == PlatformEventType::TouchUp ? TouchPhase::Ended
-                                                                                  : TouchPhase::Moved});
+                                                                                  : TouchPhase::Moved,
+                              .time = EventTime(event)});
             break;
         default:
             break;
@@ -119,6 +132,7 @@ void InputSystem::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     buttonsDown_.fill(false);
+    buttonsDownTime_.fill(std::nullopt);
     buttonsUp_.fill(false);
     scrollDelta_ = {};
     text_.clear();
@@ -135,7 +149,7 @@ void InputSystem::Apply(const Change& change) {
     switch (change.kind) {
         case Change::Kind::Key:
             if (change.down) {
-                if (keysHeld_.insert(change.text).second) keysDown_.insert(change.text);
+                if (keysHeld_.insert(change.text).second) keysDown_.emplace(change.text, change.time);
             } else if (keysHeld_.erase(change.text) > 0) {
                 keysUp_.insert(change.text);
             }
@@ -145,6 +159,7 @@ void InputSystem::Apply(const Change& change) {
             if (!ValidButton(change.button)) break;
             if (change.down && !buttonsHeld_[change.button]) {
                 buttonsHeld_[change.button] = true;
+                if (!buttonsDown_[change.button]) buttonsDownTime_[change.button] = change.time;
                 buttonsDown_[change.button] = true;
             } else if (!change.down && buttonsHeld_[change.button]) {
                 buttonsHeld_[change.button] = false;
@@ -195,8 +210,9 @@ void InputSystem::ApplyTouch(const Change& change) {
             if (touch != touches_.end()) {
                 touch->position = change.position;
                 touch->phase = TouchPhase::Began;
+                touch->time = change.time;
             } else {
-                touches_.push_back({id, change.position, TouchPhase::Began});
+                touches_.push_back({id, change.position, TouchPhase::Began, change.time});
             }
             break;
         case TouchPhase::Moved:
@@ -223,6 +239,27 @@ void InputSystem::ApplyTouch(const Change& change) {
 bool InputSystem::GetKey(std::string_view key) const { return keysHeld_.contains(KeyName(key)); }
 bool InputSystem::GetKeyDown(std::string_view key) const { return keysDown_.contains(KeyName(key)); }
 bool InputSystem::GetKeyUp(std::string_view key) const { return keysUp_.contains(KeyName(key)); }
+std::optional<double> InputSystem::GetKeyDownTime(std::string_view key) const {
+    const auto down = keysDown_.find(KeyName(key));
+    return down != keysDown_.end() ? down->second : std::nullopt;
+}
+
+std::optional<double> InputSystem::GetMouseButtonDownTime(int button) const {
+    return ValidButton(button) ? buttonsDownTime_[button] : std::nullopt;
+}
+
+std::optional<double> InputSystem::firstPressTime() const {
+    std::optional<double> first;
+    const auto consider = [&first](const std::optional<double>& at) {
+        if (at && (!first || *at < *first)) first = at;
+    };
+    for (const auto& [key, at] : keysDown_) consider(at);
+    for (const std::optional<double>& at : buttonsDownTime_) consider(at);
+    for (const Touch& touch : touches_)
+        if (touch.phase == TouchPhase::Began) consider(touch.time);
+    return first;
+}
+
 bool InputSystem::GetMouseButton(int button) const { return ValidButton(button) && buttonsHeld_[button]; }
 bool InputSystem::GetMouseButtonDown(int button) const { return ValidButton(button) && buttonsDown_[button]; }
 bool InputSystem::GetMouseButtonUp(int button) const { return ValidButton(button) && buttonsUp_[button]; }

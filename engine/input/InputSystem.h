@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ public:
     bool GetKeyUp(std::string_view key) const;
     bool anyKey() const { return !keysHeld_.empty(); }
     bool anyKeyDown() const { return !keysDown_.empty(); }
+    // When this frame's down edge happened, on the real-time clock (Time::realtimeSinceStartup):
+    // the first press of the frame. Empty with no edge, or for input without a time (injected).
+    std::optional<double> GetKeyDownTime(std::string_view key) const;
+    std::optional<double> GetMouseButtonDownTime(int button) const;
+    // The earliest time among this frame's presses: keys, mouse buttons and fingers down.
+    std::optional<double> firstPressTime() const;
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
@@ -77,6 +84,7 @@ private:
         // Platform fingers get small ids when they go down; injected ones keep theirs.
         bool platformFinger = false;
         TouchPhase phase = TouchPhase::Began;
+        std::optional<double> time{};
     };
 
     void BeginFrame();
@@ -94,10 +102,11 @@ private:
     PixelSize screenSize_;
 
     std::set<std::string, std::less<>> keysHeld_;
-    std::set<std::string, std::less<>> keysDown_;
+    std::map<std::string, std::optional<double>, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysUp_;
     std::array<bool, kMouseButtons> buttonsHeld_{};
     std::array<bool, kMouseButtons> buttonsDown_{};
+    std::array<std::optional<double>, kMouseButtons> buttonsDownTime_{};
     std::array<bool, kMouseButtons> buttonsUp_{};
     Vector2 mousePosition_{};
     Vector2 scrollDelta_{};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Vector2.h"
@@ -47,6 +48,9 @@ struct PlatformEvent {
     Vector2 position{};
     // MouseWheel: positive y scrolls away from the user.
     Vector2 wheel{};
+    // Keys, buttons and touches: how long before it was handed over the event happened, in
+    // seconds, when the platform tells.
+    std::optional<double> secondsAgo{};
 };
 
 }  // namespace engine

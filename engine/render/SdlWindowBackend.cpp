@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/GpuRasterizer.h"
 
 namespace engine {
 
@@ -14,12 +15,21 @@ namespace {
 
 Vector2 MousePoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// SDL stamps an event with its millisecond tick when it queues it; the unsigned difference
+// also holds across the tick counter's wrap.
+double SecondsAgo(Uint32 stamp) { return static_cast<double>(static_cast<Uint32>(SDL_GetTicks() - stamp)) / 1000.0; }
+
 }  // namespace
 
 SdlRenderBackend::Target SdlWindowBackend::OpenWindow(const std::string& title, PixelSize size) {
-    // A software renderer asked for (SDL_RENDER_DRIVER=software) needs no OpenGL to show its
-    // picture either; without this SDL would load a GL driver just for the window's surface.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string_view(driver) == "software")
+    // Without a GPU, GL would draw on the CPU through Mesa's llvmpipe: slower for 2D than SDL's
+    // own software renderer, and tens of megabytes heavier. A renderer the user names is kept.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool named = driver && *driver;
+    if (!named && !HasGpuDevice()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // A software renderer needs no OpenGL to show its picture either; without this SDL would
+    // load a GL driver just for the window's surface.
+    if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER); chosen && std::string_view(chosen) == "software")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start SDL video");
     // The window holds the video subsystem open; both go when the last owner lets go.
@@ -35,6 +45,11 @@ SdlRenderBackend::Target SdlWindowBackend::OpenWindow(const std::string& title, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (const std::string gl = renderer ? CurrentGlRendererName() : std::string(); !named && IsSoftwareRasterizer(gl)) {
+        Log::Info("[Render] " + gl + " draws GL on the CPU; the software renderer draws instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) Fail("Cannot create a renderer for the window");
     return {std::move(owner), std::shared_ptr<SDL_Renderer>(renderer, SDL_DestroyRenderer)};
@@ -51,6 +66,8 @@ std::string SdlWindowBackend::rendererName() const {
     if (SDL_GetRendererInfo(renderer(), &info) != 0 || !info.name) return "unknown";
     return info.name;
 }
+
+void SdlWindowBackend::PumpEvents() { SDL_PumpEvents(); }
 
 std::vector<PlatformEvent> SdlWindowBackend::PollEvents() {
     std::vector<PlatformEvent> events;
@@ -113,7 +130,8 @@ std::vector<PlatformEvent> SdlWindowBackend::PollEvents() {
             case SDL_KEYUP:
                 push({.type = event.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp,
                       .key = SDL_GetKeyName(event.key.keysym.sym),
-                      .repeat = event.key.repeat != 0});
+                      .repeat = event.key.repeat != 0,
+                      .secondsAgo = SecondsAgo(event.key.timestamp)});
                 break;
             case SDL_TEXTINPUT:
                 push({.type = PlatformEventType::TextInput, .text = event.text.text});
@@ -124,7 +142,8 @@ std::vector<PlatformEvent> SdlWindowBackend::PollEvents() {
                                                                 : PlatformEventType::MouseButtonUp,
                       .button = event.button.button,
                       .fromTouch = event.button.which == SDL_TOUCH_MOUSEID,
-                      .position = MousePoint(event.button.x, event.button.y)});
+                      .position = MousePoint(event.button.x, event.button.y),
+                      .secondsAgo = SecondsAgo(event.button.timestamp)});
                 break;
             case SDL_MOUSEMOTION:
                 push({.type = PlatformEventType::MouseMotion,
@@ -143,7 +162,8 @@ std::vector<PlatformEvent> SdlWindowBackend::PollEvents() {
                               : event.type == SDL_FINGERUP ? PlatformEventType::TouchUp
                                                            : PlatformEventType::TouchMotion,
                       .fingerId = event.tfinger.fingerId,
-                      .position = touchPoint(event.tfinger.x, event.tfinger.y)});
+                      .position = touchPoint(event.tfinger.x, event.tfinger.y),
+                      .secondsAgo = SecondsAgo(event.tfinger.timestamp)});
                 break;
             default:
                 break;

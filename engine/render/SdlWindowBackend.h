@@ -19,6 +19,8 @@ public:
 
     // Everything that arrived since the last call, in order.
     std::vector<PlatformEvent> PollEvents();
+    // Moves what the system has into SDL's queue, stamped with the time now.
+    void PumpEvents();
     // SDL's name of the renderer in use, such as "software" or "opengl".
     std::string rendererName() const;
     // For what only the window can do (title, size, full screen).

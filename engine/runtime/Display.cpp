@@ -18,10 +18,16 @@ Display::Display(Application& app, DisplayKind kind, const std::string& title, P
       input_(app),
       renderer_(app, *backend_) {
     input_.SetScreenSize(backend_->OutputSize());
-    if (window_) input_.SetEventSource([this] { return Pump(); });
+    if (!window_) return;
+    input_.SetEventSource([this] { return Pump(); });
+    // Events are stamped when SDL takes them in: pumping while the loop waits for the next
+    // frame stamps a press within a millisecond of when it happened.
+    app_.SetIdleWork([this] { window_->PumpEvents(); });
 }
 
-Display::~Display() = default;
+Display::~Display() {
+    if (window_) app_.SetIdleWork({});
+}
 
 std::vector<PlatformEvent> Display::Pump() {
     std::vector<PlatformEvent> events = window_->PollEvents();

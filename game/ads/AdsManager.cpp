@@ -32,6 +32,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace game {
@@ -242,6 +243,15 @@ engine::Routine AdsManager::InitNetwork(AdMediation mediation, bool asBackup) {
 engine::Routine AdsManager::DOInit() {
     CheckInstance();
     if (IsInit) co_return;
+    // The game starts advertising beside its other services, so a request can come while the
+    // networks are still starting; they are started once.
+    if (isInitialising) {
+        co_await engine::Wait::While([] { return isInitialising; });
+        co_return;
+    }
+    // Released however the sequence ends, also when it fails or is stopped.
+    const std::unique_ptr<bool, void (*)(bool*)> release(&isInitialising, [](bool* initialising) { *initialising = false; });
+    isInitialising = true;
     co_await engine::Wait::EndOfFrame();
     co_await ATTHelper::DOCheckATT();
     if (GameConfig()->timeToWaitOpenAd() > 0) co_await AdOpen::DOInit();

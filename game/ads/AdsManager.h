@@ -64,6 +64,8 @@ public:
 
     static inline AdsManager* instance = nullptr;
     static inline bool IsInit = false;
+    // A start-up sequence is under way; another one asked for meanwhile waits for it.
+    static inline bool isInitialising = false;
     static inline std::optional<AdsSettings> adsSettings;
     // What UserData() and GameConfig() give until the data manager has its own.
     static inline game::UserData userData;

@@ -294,7 +294,8 @@ Routine LoadAudioClip(Outcome<ClipPointer>& out, std::string url, std::string fi
         if (FileExtend::loadError.empty()) FileExtend::loadError = source + " is not a readable OGG Vorbis file";
         co_return;
     }
-    co_await Wait::Seconds(0.5);
+    // The clip is whole once decoded; a frame's wait keeps the callback out of the caller's frame.
+    co_await Wait::NextFrame();
     if (clip->samples() == 0 || clip->length() < FileExtend::kMinimumClipSeconds) {
         FileExtend::loadError = source + " is " + LengthText(clip->length()) + " s long; a song needs at least " +
                                 LengthText(FileExtend::kMinimumClipSeconds) + " s";

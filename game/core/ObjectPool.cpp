@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-int CountAlive(const std::vector<engine::ObjectRef<engine::GameObject>>& refs) {
+int CountAlive(const std::deque<engine::ObjectRef<engine::GameObject>>& refs) {
     return static_cast<int>(std::count_if(refs.begin(), refs.end(), [](const auto& ref) { return ref.get(); }));
 }
 
@@ -79,11 +79,12 @@ engine::GameObject& ObjectPool::Spawn(engine::GameObject& prefab, engine::Transf
     auto& idle = pool->second.idle;
     while (!obj && !idle.empty()) {
         obj = idle.front().get();
-        idle.erase(idle.begin());
+        idle.pop_front();
     }
     if (!obj) obj = &engine::Object::Instantiate(prefab);
     Place(*obj, parent, position, rotation);
     spawnedObjects[obj->GetInstanceID()] = {engine::ObjectRef<engine::GameObject>(obj), engine::ObjectRef<engine::GameObject>(prefab)};
+    lenders_.try_emplace(prefab.GetInstanceID(), &prefab);
     return *obj;
 }
 
@@ -204,11 +205,17 @@ void ObjectPool::ReleaseDeadTemplates() {
             if (engine::GameObject* copy = ref.get()) engine::Object::Destroy(*copy);
         it = pooledObjects.erase(it);
     }
+    const bool lenderDied = std::erase_if(lenders_, [](const auto& entry) { return !entry.second; }) > 0;
+    // Copies destroyed elsewhere only take room: they are swept out once the copies in use have
+    // doubled since the fewest, so a frame costs no walk over all of them.
+    inUseLow_ = std::min(inUseLow_, spawnedObjects.size());
+    if (!lenderDied && spawnedObjects.size() <= 2 * inUseLow_) return;
     std::erase_if(spawnedObjects, [](const auto& entry) {
         engine::GameObject* copy = entry.second.copy.get();
         if (copy && !entry.second.prefab) engine::Object::Destroy(*copy);
         return !copy || !entry.second.prefab;
     });
+    inUseLow_ = spawnedObjects.size();
 }
 
 }  // namespace game

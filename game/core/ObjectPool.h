@@ -1,6 +1,8 @@
 // Ready-made copies of often shown objects, grouped by the template they were made from.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ protected:
 private:
     struct Pool {
         engine::ObjectRef<engine::GameObject> prefab;
-        // Idle copies may have been destroyed elsewhere and are skipped.
-        std::vector<engine::ObjectRef<engine::GameObject>> idle;
+        // Idle copies, handed out oldest first; they may have been destroyed elsewhere and are skipped.
+        std::deque<engine::ObjectRef<engine::GameObject>> idle;
     };
     struct InUse {
         engine::ObjectRef<engine::GameObject> copy;
@@ -79,6 +81,11 @@ private:
     std::map<int, Pool> pooledObjects;
     // Keyed by the copy's instance id, which is never reused.
     std::map<int, InUse> spawnedObjects;
+    // Every template copies were handed out from, by instance id: the update looks for the death
+    // of these few rather than going through every copy in use.
+    std::map<int, engine::ObjectRef<engine::GameObject>> lenders_;
+    // The fewest copies in use since the last sweep for copies destroyed elsewhere.
+    std::size_t inUseLow_ = 0;
     bool startupPoolsCreated = false;
 
     static inline ObjectPool* instance_ = nullptr;

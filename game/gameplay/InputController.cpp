@@ -5,9 +5,11 @@
 #include "engine/graphics/Physics2D.h"
 #include "engine/input/Input.h"
 #include "game/gameplay/ButtonKeyInputHandler.h"
+#include "game/gameplay/Song.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -15,16 +17,35 @@ namespace {
 
 constexpr std::int32_t kLanes = 4;
 
-// Screen positions of the mouse while its button is held and of every finger still down.
-std::vector<engine::Vector2> HeldPointers() {
-    std::vector<engine::Vector2> pointers;
-    if (engine::Input::GetMouseButton(0)) pointers.push_back(engine::Input::mousePosition());
+struct HeldPointer {
+    engine::Vector2 position;
+    // When it went down, if that was this frame and the platform told.
+    std::optional<double> downAt;
+};
+
+// The mouse while its button is held and every finger still down.
+std::vector<HeldPointer> HeldPointers() {
+    std::vector<HeldPointer> pointers;
+    if (engine::Input::GetMouseButton(0))
+        pointers.push_back({engine::Input::mousePosition(), engine::Input::GetMouseButtonDownTime(0)});
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
-        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
-            pointers.push_back(touch.position);
+        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) continue;
+        pointers.push_back({touch.position, touch.phase == engine::TouchPhase::Began ? touch.time : std::nullopt});
     }
     return pointers;
+}
+
+std::optional<double> Earliest(std::optional<double> a, std::optional<double> b) {
+    if (a && b) return std::min(*a, *b);
+    return a ? a : b;
+}
+
+// A press that knows when it happened is judged then, not at this frame's clock.
+void Press(ButtonKeyInputHandler& button, std::optional<double> at) {
+    std::optional<Song::JudgeScope> judged;
+    if (Song* song = Song::instance; song && at) judged.emplace(*song, song->SongTimeAt(*at));
+    button.OnKeyInputPressed();
 }
 
 ButtonKeyInputHandler* ButtonAt(engine::Vector2 screen) {
@@ -44,9 +65,18 @@ void InputController::Update() {
 
 void InputController::DrivePointers() {
     std::vector<engine::ObjectRef<ButtonKeyInputHandler>> under;
-    for (const engine::Vector2 pointer : HeldPointers()) {
-        const engine::ObjectRef<ButtonKeyInputHandler> button(ButtonAt(pointer));
-        if (button && std::find(under.begin(), under.end(), button) == under.end()) under.push_back(button);
+    std::vector<std::optional<double>> downAt;
+    for (const HeldPointer& pointer : HeldPointers()) {
+        const engine::ObjectRef<ButtonKeyInputHandler> button(ButtonAt(pointer.position));
+        if (!button) continue;
+        const auto known = std::find(under.begin(), under.end(), button);
+        if (known == under.end()) {
+            under.push_back(button);
+            downAt.push_back(pointer.downAt);
+        } else {
+            std::optional<double>& at = downAt[static_cast<std::size_t>(known - under.begin())];
+            at = Earliest(at, pointer.downAt);
+        }
     }
     // Released before the new presses, so a drag leaves one lane and then enters the next.
     for (const auto& pressed : _pointerPressed) {
@@ -55,14 +85,15 @@ void InputController::DrivePointers() {
             button->OnKeyReleased();
     }
     _pointerPressed = std::move(under);
-    for (const auto& pressed : _pointerPressed)
-        if (ButtonKeyInputHandler* button = pressed.get()) button->OnKeyInputPressed();
+    for (std::size_t i = 0; i < _pointerPressed.size(); ++i)
+        if (ButtonKeyInputHandler* button = _pointerPressed[i].get()) Press(*button, downAt[i]);
 }
 
 void InputController::DriveKeys() {
     struct Edge {
         bool down = false;
         bool released = false;
+        std::optional<double> downAt;
     };
     std::array<Edge, kLanes> edges{};
     bool any = false;
@@ -71,6 +102,7 @@ void InputController::DriveKeys() {
         const std::string& primary = keybinds.primary4K[at];
         const std::string& secondary = keybinds.secondary4K[at];
         edges[at].down = engine::Input::GetKeyDown(primary) || engine::Input::GetKeyDown(secondary);
+        edges[at].downAt = Earliest(engine::Input::GetKeyDownTime(primary), engine::Input::GetKeyDownTime(secondary));
         edges[at].released = (engine::Input::GetKeyUp(primary) || engine::Input::GetKeyUp(secondary)) && !KeyHolds(lane);
         any = any || edges[at].down || edges[at].released;
     }
@@ -79,7 +111,7 @@ void InputController::DriveKeys() {
     for (ButtonKeyInputHandler* button : engine::Object::FindObjectsOfType<ButtonKeyInputHandler>()) {
         if (button->index < 0 || button->index >= kLanes) continue;
         const Edge& edge = edges[static_cast<std::size_t>(button->index)];
-        if (edge.down) button->OnKeyInputPressed();
+        if (edge.down) Press(*button, edge.downAt);
         if (edge.released && !PointerHolds(*button)) button->OnKeyReleased();
     }
 }

@@ -10,8 +10,6 @@
 #include "game/gameplay/NumberText.h"
 #include "game/gameplay/Song.h"
 
-#include <algorithm>
-
 namespace game {
 
 namespace {
@@ -99,7 +97,7 @@ void NoteObject::Update() {
     if (song->songSetupDone && !song->songStarted) Move(*song, 0.0f);
     ApplyColor(*song);
     const float t = song->SongClock();
-    Move(*song, t);
+    Move(*song, song->VisualClock());
     if (!song->IsInstrumentalPlaying()) return;
 
     const bool due = strumTime <= t + kNoticeLeadMs;
@@ -119,7 +117,9 @@ void NoteObject::Update() {
     }
     if (strumTime >= t) return;
     if (DataManager::isAutoPlay) {
-        // Taken by the hit at once; it must not also count as a miss below.
+        // Taken by the hit at once; it must not also count as a miss below. Played on its time,
+        // as a perfect player would, though its frame comes after it.
+        const Song::JudgeScope onTime(*song, strumTime);
         song->NoteHit(this);
         return;
     }
@@ -128,8 +128,7 @@ void NoteObject::Update() {
 }
 
 void NoteObject::Missed(Song& song) {
-    Song::LaneList& lane = song.NotesOf(true, typePlayer);
-    std::erase(lane, engine::ObjectRef<NoteObject>(this));
+    song.NotesOf(true, typePlayer).erase(this);
     if (susNote) {
         if (NoteObjectPool* pool = song.holdNotesPool.get()) pool->Return(*this);
         return;

@@ -31,9 +31,9 @@ void Player::OnInputNoteHoldHandler(std::int32_t index, bool firstTouch) {
     const Song::LaneList& lane = conductor->NotesOf(true, index);
     if (lane.empty()) return;
 
-    // A note past its miss limit is missed by its own update this frame, whether that runs
-    // before or after this call: it is not there to hit.
-    const float t = conductor->SongClock();
+    // Judged when the press happened, which may be before this frame: a note past its miss
+    // limit then is not there to hit, and one its own update has missed since is gone.
+    const float t = conductor->JudgeClock();
     const auto live = [t](const NoteObject* note) { return note && !note->IsPastMissLimit(t); };
     const auto firstHoldInReach = [&lane, &live, this]() -> NoteObject* {
         for (const auto& ref : lane)
@@ -60,8 +60,8 @@ bool Player::CanHitNote(const NoteObject* noteObject) const {
     if (!noteObject || !conductor) return false;
     const engine::GameObject* strumLine = conductor->player1Notes.get();
     if (!strumLine) return false;
-    // Where the note is at this frame's song clock, even if it has not moved itself yet.
-    const std::optional<float> height = noteObject->HeightAt(*conductor, conductor->SongClock());
+    // Where the note is at the press's song time, wherever it is drawn.
+    const std::optional<float> height = noteObject->HeightAt(*conductor, conductor->JudgeClock());
     if (!height) return false;
     const float y = *height;
     const float y0 = strumLine->transform().position().y;

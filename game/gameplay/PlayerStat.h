@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -19,6 +20,8 @@ struct PlayerStat {
     std::int32_t totalGoods = 0;
     std::int32_t totalBads = 0;
     std::int32_t totalShits = 0;
+    // The signed error of every rated tap hit, in order, in ms: positive is late.
+    std::vector<float> hitErrors;
 };
 
 }  // namespace game

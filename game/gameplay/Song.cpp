@@ -23,6 +23,7 @@
 #include "game/gameplay/GameCompleteResultDatum.h"
 #include "game/gameplay/IIngameStats.h"
 #include "game/gameplay/IPausePanel.h"
+#include "game/data/TimingOffsets.h"
 #include "game/gameplay/NoteHitParticleDatum.h"
 #include "game/gameplay/NoteObject.h"
 #include "game/gameplay/NoteObjectPool.h"
@@ -564,14 +565,29 @@ std::int64_t Song::SongClockMs() const {
     const long long frame = engine::Time::frameCount();
     if (frame != _clockFrame) {
         _clockFrame = frame;
-        _clockMs = stopwatch.ElapsedMilliseconds();
+        const engine::AudioSourceComponent* music = Instrumental();
+        std::optional<double> heardMs;
+        if (songStarted && !_isSongPause && music && music->isPlaying()) heardMs = music->heardTime() * 1000.0;
+        _clockRealtime = engine::Time::realtimeSinceStartup();
+        _clockExactMs = _playback.Advance(stopwatch.Elapsed(), heardMs) - _audioOffsetMs;
+        // A frame step of 1/60 s lands on whole milliseconds every third frame; rounding
+        // error must not read those as the millisecond before.
+        _clockMs = static_cast<std::int64_t>(std::floor(_clockExactMs + 1e-6));
     }
     return _clockMs;
+}
+
+float Song::SongTimeAt(double realtime) const {
+    SongClockMs();
+    return static_cast<float>(_clockExactMs + (realtime - _clockRealtime) * 1000.0);
 }
 
 void Song::ResetSongClock(bool running) {
     stopwatch = engine::Stopwatch{};
     if (running) stopwatch.Start();
+    _playback.Reset();
+    _audioOffsetMs = TimingOffsets::AudioMs();
+    _visualOffsetMs = TimingOffsets::VisualMs();
     _clockFrame = -1;
 }
 
@@ -635,7 +651,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
     head->dummyNote = false;
     head->_maxHitRoom = missLimit;
     LaneList& list = NotesOf(mustHit, lane);
-    list.emplace_back(head);
+    list.push_back(head);
     lastNote = head;
 
     NoteObjectPool* holds = holdNotesPool.get();
@@ -662,7 +678,7 @@ void Song::GenNote(const Zorvik::KessaSection& section, const std::vector<engine
         piece->lastSusNote = last;
         piece->_maxHitRoom = missLimit;
         piece->GenerateHold(false);
-        list.emplace_back(piece);
+        list.push_back(piece);
         lastNote = piece;
     }
 }
@@ -731,8 +747,9 @@ void Song::NoteHit(NoteObject* note) {
     } else {
         PlayerStat& stats = note->mustHit ? playerOneStats : playerTwoStats;
         stats.totalNoteHits += 1;
-        const float diff = std::fabs(note->strumTime - SongClock() + Player::inputOffset);
-        const Rating rating = RatingOf(diff);
+        const float error = JudgeClock() - note->strumTime - Player::inputOffset;
+        stats.hitErrors.push_back(error);
+        const Rating rating = RatingOf(std::fabs(error));
         stats.currentCombo += 1;
         switch (rating) {
             case Rating::Sick: stats.totalSicks += 1; break;
@@ -753,7 +770,7 @@ void Song::NoteHit(NoteObject* note) {
         UpdateScoringInfo();
     }
 
-    std::erase(NotesOf(note->mustHit, lane), engine::ObjectRef<NoteObject>(note));
+    NotesOf(note->mustHit, lane).erase(note);
     ReturnToPool(*note);
 }
 

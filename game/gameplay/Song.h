@@ -26,7 +26,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/ObjectSet.h"
 #include "engine/core/Routine.h"
+#include "engine/audio/PlaybackClock.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/graphics/SpriteAnimator.h"
 #include "engine/media/AudioClip.h"
@@ -68,7 +70,7 @@ class Song : public engine::Component {
 public:
     enum class Rating : std::int32_t { Sick = 1, Good = 2, Bad = 3, Shit = 4 };
 
-    using LaneList = std::vector<engine::ObjectRef<NoteObject>>;
+    using LaneList = engine::ObjectSet<engine::ObjectRef<NoteObject>>;
     using SideLists = std::vector<LaneList>;
     using AudioCallback = std::function<void(std::shared_ptr<engine::PcmClip>, FileStatus)>;
 
@@ -132,7 +134,8 @@ public:
     bool songSetupDone = false;
     bool songStarted = false;
     bool _isSongPause = false;
-    // The song clock: restarted when the music starts, stopped while paused.
+    // The song clock's wall timer: restarted when the music starts, stopped while paused. The
+    // clock itself follows the heard music (see SongClockMs).
     engine::Stopwatch stopwatch;
     engine::Stopwatch beatStopwatch;
     engine::ObjectRef<NoteObject> lastNote;
@@ -229,9 +232,30 @@ public:
 
     // The song clock in whole milliseconds, and as the float notes compare with. Read once
     // per frame, the first time anyone asks: notes, judgement and rating then agree on one
-    // time whatever order they run in.
+    // time whatever order they run in. It follows the instrumental as the listener hears it,
+    // less the player's audio offset.
     std::int64_t SongClockMs() const;
+    // Where notes are drawn: the clock ahead by the player's visual offset.
+    float VisualClock() const { return SongClock() + static_cast<float>(_visualOffsetMs); }
+    // The song time of a moment on the real-time clock (Time::realtimeSinceStartup), such as
+    // when a key went down: this frame's clock moved by the time between them.
+    float SongTimeAt(double realtime) const;
     float SongClock() const { return static_cast<float>(SongClockMs()); }
+    // The song time a press is judged at: its own time while a JudgeScope is open, else the
+    // frame's clock.
+    float JudgeClock() const { return _judgeMs ? *_judgeMs : SongClock(); }
+    // Judges the presses made while it lives at `songMs` instead of the frame's clock.
+    class JudgeScope {
+    public:
+        JudgeScope(Song& song, float songMs) : _song(song), _previous(song._judgeMs) { song._judgeMs = songMs; }
+        ~JudgeScope() { _song._judgeMs = _previous; }
+        JudgeScope(const JudgeScope&) = delete;
+        JudgeScope& operator=(const JudgeScope&) = delete;
+
+    private:
+        Song& _song;
+        std::optional<float> _previous;
+    };
     // Milliseconds after its time at which a note spawned now is missed (negative).
     float MissLimitMs() const;
     engine::AudioSourceComponent* Instrumental() const;
@@ -281,10 +305,17 @@ private:
     // The frame the song clock was last read in, and what it read.
     mutable long long _clockFrame = -1;
     mutable std::int64_t _clockMs = 0;
+    mutable double _clockExactMs = 0.0;
+    mutable double _clockRealtime = 0.0;
+    mutable engine::PlaybackClock _playback;
+    // Read from the settings when the song is set up.
+    int _audioOffsetMs = 0;
+    int _visualOffsetMs = 0;
     // Likewise the instrumental's state, which asks the audio device: read once a frame, and
     // again after the conductor itself starts, pauses, resumes or stops the music.
     mutable long long _playingFrame = -1;
     mutable bool _playing = false;
+    std::optional<float> _judgeMs;
     std::minstd_rand _missRandom{std::random_device{}()};
 };
 

@@ -1,5 +1,6 @@
 // The settings popup's objects: the settings panel and, stacked under it in debug mode, the
-// debug panel; the FPS overlay; the gear button.
+// debug panel, in a column that scrolls when they are taller than the screen; the calibration
+// popup above them; the FPS overlay; the gear button.
 #include "game/scenes/SettingsPopupBuilder.h"
 
 #include <array>
@@ -8,17 +9,23 @@
 
 #include "engine/core/AsciiCase.h"
 #include "engine/graphics/SpriteFactory.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameConfigs.h"
+#include "game/data/TimingOffsets.h"
 #include "game/localization/UILocalizedText.h"
+#include "game/scenes/CalibrationPopupBuilder.h"
 #include "game/scenes/DebugPanelBuilder.h"
 #include "game/scenes/FpsOverlayBuilder.h"
 #include "game/scenes/PopupParts.h"
 #include "game/scenes/SettingToggle.h"
 #include "game/scenes/UiParts.h"
+#include "game/screens/calibration/OffsetStepper.h"
 #include "game/ui/UISlider.h"
 #include "game/ui/UIToggle.h"
 
@@ -32,7 +39,8 @@ using ui_parts::Label;
 using ui_parts::Rect;
 
 const Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kPanel{900, 680};
+constexpr Vector2 kPanel{900, 1010};
+constexpr float kTop = kPanel.y / 2;
 constexpr float kTrackWidth = 700;
 // The preference the shooter-mode switch is kept under.
 constexpr std::string_view kShooterModeSetting = "Shooter Mode";
@@ -97,17 +105,43 @@ engine::Button& VersionButton(GameObject& panel, UIManager& ui, Vector2 at) {
     return button;
 }
 
-GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager& ui, engine::Button*& versionButton) {
+struct OffsetSetting {
+    // The row's name; its buttons are this + "Minus" and + "Plus".
+    std::string name;
+    std::string label;
+    std::string labelKey;
+    int (*read)();
+    void (*write)(int);
+};
+
+// The caption on the left; "-", the value and "+" on the right.
+void OffsetRow(GameObject& panel, const OffsetSetting& setting, float y) {
+    GameObject& row = ui_kit::Box(panel, setting.name, {0, y}, {780, 84});
+    UILocalizedText::AddTo(Label(row, "Label", kCentre, {-185, 0}, {410, 84}, 40, setting.label, engine::TextAnchor::MiddleLeft),
+                           setting.labelKey);
+    auto& stepper = row.AddComponent<OffsetStepper>();
+    stepper.minusButton.Reset(&ColourButton(row, setting.name + "Minus", {74, 0}, {84, 84}, kViolet, "-", 56));
+    engine::Text& value = Label(row, "Value", kCentre, {211, 0}, {170, 84}, 36, "");
+    value.SetColor(kGold);
+    stepper.valueText.Reset(&value);
+    stepper.plusButton.Reset(&ColourButton(row, setting.name + "Plus", {348, 0}, {84, 84}, kViolet, "+", 56));
+    stepper.read = setting.read;
+    stepper.write = setting.write;
+}
+
+GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager& ui, engine::Button*& versionButton,
+                          engine::Button*& calibrateButton) {
     GameObject& panel = PanelBox(column, "SettingsPanel", {}, kPanel);
-    engine::Text& title = Label(panel, "Title", kCentre, {0, kPanel.y / 2 - 70}, {640, 90}, 66, "SETTINGS");
+    engine::Text& title = Label(panel, "Title", kCentre, {0, kTop - 70}, {640, 90}, 66, "SETTINGS");
     title.SetColor(kGold);
     UILocalizedText::AddTo(title, "settings");
-    UILocalizedText::AddTo(Label(panel, "Graphics", kCentre, {-190, 150}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft),
-                           "graphics");
-    engine::Text& status = Label(panel, "QualityStatus", kCentre, {190, 150}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
+    UILocalizedText::AddTo(
+        Label(panel, "Graphics", kCentre, {-190, kTop - 190}, {420, 70}, 44, "GRAPHICS", engine::TextAnchor::MiddleLeft), "graphics");
+    engine::Text& status =
+        Label(panel, "QualityStatus", kCentre, {190, kTop - 190}, {420, 70}, 44, "", engine::TextAnchor::MiddleRight);
     status.SetColor(kGold);
     quality.qualityStatus.Reset(&status);
-    quality.graphicSlider.Reset(&GraphicSlider(panel, {0, 60}));
+    quality.graphicSlider.Reset(&GraphicSlider(panel, {0, kTop - 280}));
     // Read by the battle camera when a song starts; off until the player wants it. Stacked, as
     // the longer translations need the whole width on one line.
     const Vector2 toggleSize{560, 84};
@@ -118,7 +152,7 @@ GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager
                    .labelKey = "camera_moving",
                    .onAtFirstLaunch = false,
                    .anchor = kCentre,
-                   .position = {0, -95},
+                   .position = {0, kTop - 435},
                    .size = toggleSize});
     // The game mode: the next menu backdrop and battle load in the mode it shows.
     engine::Toggle& shooter = SettingToggle(panel, toggleFace,
@@ -127,10 +161,16 @@ GameObject& SettingsPanel(GameObject& column, QualityManager& quality, UIManager
                                              .labelKey = "shooter_mode",
                                              .onAtFirstLaunch = false,
                                              .anchor = kCentre,
-                                             .position = {0, -192},
+                                             .position = {0, kTop - 532},
                                              .size = toggleSize});
     if (DataManager::instance) DataManager::instance->shooterModeTonggle.Reset(shooter.GetComponent<UIToggle>());
-    versionButton = &VersionButton(panel, ui, {0, -kPanel.y / 2 + 62});
+    OffsetRow(panel, {"AudioOffset", "AUDIO OFFSET", "audio_offset", &TimingOffsets::AudioMs, &TimingOffsets::SetAudioMs},
+              kTop - 640);
+    OffsetRow(panel, {"VisualOffset", "VISUAL OFFSET", "visual_offset", &TimingOffsets::VisualMs, &TimingOffsets::SetVisualMs},
+              kTop - 738);
+    calibrateButton = &ColourButton(panel, "CalibrateButton", {0, kTop - 845}, {560, 84}, kViolet, "CALIBRATE", 40);
+    UILocalizedText::AddToLabelOf(*calibrateButton, "calibrate");
+    versionButton = &VersionButton(panel, ui, {0, -kTop + 62});
     return panel;
 }
 
@@ -143,18 +183,33 @@ PopupSettings& SettingsPopupBuilder::Build(engine::Transform& parent, QualityMan
     UIAnimation& anim = PopupLayer(root);
     popup.anim.Reset(&anim);
 
-    // The panels stand in a centred column: the settings panel alone, or both in debug mode.
-    GameObject& column = Stretched(anim.gameObject(), "Panels");
+    // The panels stand in a column from the top of the screen, kept at least as tall as it:
+    // the settings panel alone is centred in it; in debug mode both are taller than the screen,
+    // and the column scrolls from its top.
+    GameObject& panels = Stretched(anim.gameObject(), "Panels");
+    auto& scroll = panels.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    GameObject& column = GameObject::Create("Column", panels.transform());
+    scroll.SetContent(&ui_kit::Place(column, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {}));
+    column.AddComponent<engine::LayoutElement>();
+    column.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.SetSpacing(30.0f);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    popup.scroll.Reset(&scroll);
     engine::Button* versionButton = nullptr;
-    GameObject& settings = SettingsPanel(column, quality, ui, versionButton);
+    engine::Button* calibrateButton = nullptr;
+    GameObject& settings = SettingsPanel(column, quality, ui, versionButton, calibrateButton);
     popup.closeButton.Reset(&CloseButton(settings, kPanel));
 
     DebugPanelBuilder::Build(root, column, anim, *versionButton, FpsOverlayBuilder::Build(parent));
+    const engine::ObjectRef<PopupCalibration> calibration(&CalibrationPopupBuilder::Build(canvas));
+    calibrateButton->onClick().AddListener(&popup, [calibration] {
+        if (calibration) calibration->Show();
+    });
     return popup;
 }
 

@@ -21,8 +21,9 @@ class UILoadGame : public UIBaseScreen {
 public:
     using Callback = std::function<void()>;
 
-    // The step of a Process call with no target: a full bar takes at least 80 frames.
-    static constexpr float kStep = 1.0f / 80.0f;
+    // The step of a Process call with no target: a full bar takes at least 30 frames, half a
+    // second at 60 frames a second, enough to be seen filling without holding the player up.
+    static constexpr float kStep = 1.0f / 30.0f;
     static constexpr std::string_view kDefaultStatus = "Let\u2019s Dance to Joy!";
 
     static inline UILoadGame* instance = nullptr;

@@ -85,6 +85,7 @@ TEST_F(GameHeadlessTest, AutoplayWinsWithEverySickAndIsSeenAndHeard) {
     EXPECT_EQ(result["opponent"]["hitNotes"], 1);
     EXPECT_EQ(result["stars"], 3);
     for (const char* key : {"score", "ratio", "health", "coins", "notesOffset", "noteDelay"}) EXPECT_TRUE(result.contains(key)) << key;
+    EXPECT_EQ(result["hitErrors"], json::parse("[0, 0, 0]")) << "autoplay plays every note on its time";
 
     const engine::Texture picture = engine::PngCodec::LoadFile(shot);
     std::set<std::uint32_t> colours;
@@ -121,6 +122,17 @@ TEST_F(GameHeadlessTest, PressesAtChosenOffsetsGetTheirRatings) {
     EXPECT_EQ(result["player"]["totalGoods"], 1);
     EXPECT_EQ(result["player"]["totalBads"], 1);
     EXPECT_EQ(result["player"]["missedHits"], 0);
+    EXPECT_EQ(result["hitErrors"], json::parse("[0, 150, -250]")) << "signed, late positive, in order";
+}
+
+// Frames fall at 4000 and 4016 2/3: a press at 4007 is 7 ms late, not the frame's 16 2/3. The
+// one at 5085.5 is Sick though the first frame to see it runs 100 ms after the note.
+TEST_F(GameHeadlessTest, PressesBetweenFramesAreJudgedAtTheirOwnTime) {
+    const json result = Result({"--input", Script("4007 0 down\n4050 0 up\n5085.5 1 down\n5120 1 up\n"
+                                                  "5990.25 2 down\n6020 2 up\n").string()});
+    EXPECT_EQ(result["hitErrors"], json::parse("[7, 85.5, -9.75]"));
+    EXPECT_EQ(result["player"]["totalSicks"], 3);
+    EXPECT_EQ(result["player"]["missedHits"], 0);
 }
 
 TEST_F(GameHeadlessTest, AMalformedScriptIsRefusedWithItsLine) {
@@ -149,6 +161,7 @@ TEST_F(GameHeadlessTest, BoundaryOffsetsAndOddLaneCodesScoreAsReckonedByHand) {
     EXPECT_EQ(result["stars"], 1);
     EXPECT_FALSE(result["won"]);
     EXPECT_EQ(result["opponent"]["hitNotes"], 1);
+    EXPECT_EQ(result["hitErrors"], json::parse("[90, 91, 210, 211]")) << "only the player's hits, not the misses";
 }
 
 // "Hold" at 120 bpm (a step of 125 ms): a 500 ms hold at 4000 has pieces at 4125, 4250, 4375

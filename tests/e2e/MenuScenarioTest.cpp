@@ -216,14 +216,7 @@ TEST_F(SettingsScenarioTest, TheMusicAndCameraTogglesArePressedAndKept) {
 
 // The settings' shooter mode makes the next battle the shooter's: only the aim can hit its notes.
 TEST_F(SettingsScenarioTest, TheShooterModePlaysTheNextSongByAiming) {
-    // The shots go into the run's own folder.
-    std::string text = testing_support::ReadFile(Fixture("shooter_mode.txt"));
-    for (std::size_t at = text.find("\nshot "); at != std::string::npos; at = text.find("\nshot ", at + 1))
-        text.insert(at + 6, (dir_.path() / "").string());
-    const fs::path scenario = dir_.path() / "shooter_mode.txt";
-    testing_support::WriteFile(scenario, text);
-
-    const Outcome run = Run(scenario);
+    const Outcome run = Run(InRunFolder("shooter_mode.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_TRUE(Has(run.lines[0]["buttons"], "SHOOTER MODE")) << run.lines[0].dump();

@@ -87,6 +87,16 @@ protected:
         ASSERT_EQ(seeded.status, 0) << seeded.err;
     }
 
+    // A copy of the scenario fixture `name` in the run's folder, its shots written there too.
+    fs::path InRunFolder(const std::string& name) const {
+        std::string text = testing_support::ReadFile(Fixture(name));
+        for (std::size_t at = text.find("\nshot "); at != std::string::npos; at = text.find("\nshot ", at + 1))
+            text.insert(at + 6, (dir_.path() / "").string());
+        const fs::path scenario = dir_.path() / name;
+        testing_support::WriteFile(scenario, text);
+        return scenario;
+    }
+
     json StoredInts() const {
         return json::parse(testing_support::ReadFile(dir_.path() / "preferences.json"))["ints"];
     }

@@ -64,7 +64,9 @@ engine::Routine GameUIManager::DoStartUp() {
     GameConfig* config = DataManager::GameConfig();
     if (config) Call(hooks.startAttribution, config->adjustTokenId);
     if (SoundManager::instance) SoundManager::instance->LoadAllSounds("");
-    co_await AdvertGateway::DoInitialize();
+    // The advert networks take most of a second to start and nothing before the app-open
+    // advert needs them, so they come up beside the other services instead of before them.
+    const engine::Coroutine adverts = StartCoroutine(AdvertGateway::DoInitialize());
     if (config && hooks.checkAnalytics) co_await hooks.checkAnalytics(config->RemoteDefaults(), kServiceLimitSeconds);
     if (hooks.initializeNotifications) co_await hooks.initializeNotifications();
 
@@ -89,9 +91,10 @@ engine::Routine GameUIManager::DoStartUp() {
     } else {
         EndStartupWait();
         GameStateManager::Idle();
-        co_await engine::Wait::Seconds(0.5);
+        co_await engine::Wait::Seconds(kSplashHoldSeconds);
         HideSplash();
     }
+    co_await adverts;
     co_await AdvertGateway::DoShowAppOpen();
     AnalyticsGateway::SendEvent("start_session", {});
 }

@@ -52,6 +52,9 @@ public:
         std::function<engine::Routine(double cacheHours, double limitSeconds, RemoteFetch& result)> fetchRemoteConfig;
     };
 
+    // How long the splash stays over the menu once Idle is entered: as long as the menu's own
+    // show animation, so the menu is in place when the splash goes, and no longer.
+    static constexpr double kSplashHoldSeconds = 0.25;
     static constexpr std::string_view kLoadingToast = "Loading... please wait!!";
     static constexpr std::string_view kUpdateTitle = "New version avaiable!";
     static constexpr std::string_view kUpdateMessage =

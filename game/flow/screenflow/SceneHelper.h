@@ -19,7 +19,9 @@ public:
     // callback(true) once the scene is loaded and active.
     using Callback = std::function<void(bool)>;
 
-    static constexpr double kSettleSeconds = 0.25;
+    // A breath before a load and after it, for the loading screen to be drawn and the scene to
+    // settle; short, as a player choosing a song waits through both.
+    static constexpr double kSettleSeconds = 0.05;
     static constexpr double kActivationLimitSeconds = 3.0;
 
     static inline SceneHelper* instance = nullptr;

@@ -87,6 +87,7 @@ void UIGameOver::RemapReferences(const engine::CloneMap& map) {
                       &txtBad, &txtMiss, &txtCombo})
         map.Remap(*ref);
     map.Remap(newBestObject);
+    map.Remap(hitErrorHistogram);
     for (auto* ref : {&scaleRewadButton, &noScaleButton, &winbackButton, &loseBackButton, &restartButton, &nextButton,
                       &nextButtonByAd})
         map.Remap(*ref);
@@ -166,6 +167,7 @@ void UIGameOver::FillRunStats(bool isWin) {
     SetText(txtMiss, std::to_string(stats.missedHits));
     SetText(txtCombo, std::to_string(stats.highestCombo));
     if (newBestObject) newBestObject->SetActive(song && song->isNewBestScore);
+    if (hitErrorHistogram) hitErrorHistogram->Show(stats.hitErrors);
 }
 
 void UIGameOver::CheckToShowInterstitialAds(const std::string& item, Callback onDone) {

@@ -20,6 +20,7 @@
 #include "game/flow/GameState.h"
 #include "game/gameplay/GameCompleteResultDatum.h"
 #include "game/screens/main/UIStageBarView.h"
+#include "game/screens/result/HitErrorHistogram.h"
 #include "game/screens/result/NextSongCard.h"
 #include "game/screens/result/RouletteController.h"
 #include "game/ui/UIAnimStatus.h"
@@ -61,6 +62,8 @@ public:
     engine::ObjectRef<engine::Text> txtMiss;
     engine::ObjectRef<engine::Text> txtCombo;
     engine::ObjectRef<engine::GameObject> newBestObject;
+    // Where the run's hits fell, on both layouts.
+    engine::ObjectRef<HitErrorHistogram> hitErrorHistogram;
     engine::ObjectRef<engine::Button> scaleRewadButton;
     engine::ObjectRef<engine::Button> noScaleButton;
     engine::ObjectRef<engine::Button> winbackButton;

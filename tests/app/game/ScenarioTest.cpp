@@ -1,8 +1,11 @@
-// The scenario parser: every step's form, and an error naming the file and line for each fault.
+// The scenario parser and the replay scripts it reads: every step's form, and an error naming
+// the file and line for each fault.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "app/game/ReplayScript.h"
 #include "app/game/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -146,6 +149,21 @@ TEST(Scenario, AMissingFileIsNamed) {
     } catch (const game::ScenarioError& error) {
         EXPECT_EQ(std::string(error.what()), "cannot read the scenario /no/such/scenario.txt");
     }
+}
+
+TEST(ReplayScriptTest, TimesArePlainDecimalsInOrder) {
+    const game::ReplayScript script = game::ReplayScript::Parse("# warm-up\n5085.5 1 down\n4007 0 down\n\n4007.25 0 up # soon\n");
+    ASSERT_EQ(script.events().size(), 3u);
+    EXPECT_DOUBLE_EQ(script.events()[0].ms, 4007.0);
+    EXPECT_DOUBLE_EQ(script.events()[1].ms, 4007.25);
+    EXPECT_FALSE(script.events()[1].down);
+    EXPECT_DOUBLE_EQ(script.events()[2].ms, 5085.5);
+    EXPECT_EQ(script.events()[2].lane, 1);
+}
+
+TEST(ReplayScriptTest, AnythingButAPlainTimeIsRefused) {
+    for (const char* time : {"-5", "+5", "1e3", "inf", "nan", "0x10", ".5", "1.2.3", "12ms", "5,5"})
+        EXPECT_THROW(game::ReplayScript::Parse(std::string(time) + " 0 down\n"), std::runtime_error) << time;
 }
 
 }  // namespace

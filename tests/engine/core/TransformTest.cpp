@@ -1,6 +1,10 @@
 // Parent/child transforms: world and local values, re-parenting, sibling order and lookup.
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -109,6 +113,38 @@ TEST_F(EngineTest, SiblingOrderAndFindByPath) {
     GameObject& other = GameObject::Create("other");
     other.transform().SetAsFirstSibling();
     EXPECT_EQ(root.gameObject().scene().GetRootGameObjects().front(), &other);
+}
+
+// A pool hands out and takes back many children in any order; the rest keep their order.
+TEST_F(EngineTest, SiblingOrderSurvivesManyChildrenLeavingAnywhere) {
+    Transform& pool = GameObject::Create("pool").transform();
+    std::vector<Transform*> expected;
+    for (int i = 0; i < 30; ++i) expected.push_back(&GameObject::Create(std::to_string(i), pool).transform());
+    std::vector<GameObject*> roots{&pool.gameObject()};
+    const auto leave = [&](std::size_t at) {
+        expected[at]->SetParent(nullptr);
+        roots.push_back(&expected[at]->gameObject());
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    for (int i = 0; i < 6; ++i) leave(0);
+    for (std::size_t at = 0; at < expected.size(); at += 2) leave(at);
+    leave(expected.size() - 1);
+    Transform& back = GameObject::Create("back").transform();
+    back.SetParent(&pool);
+    expected.push_back(&back);
+    expected[3]->SetAsFirstSibling();
+    std::rotate(expected.begin(), expected.begin() + 3, expected.begin() + 4);
+    roots[2]->transform().SetSiblingIndex(0);
+    std::rotate(roots.begin(), roots.begin() + 2, roots.begin() + 3);
+
+    ASSERT_EQ(pool.childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < pool.childCount(); ++i) {
+        EXPECT_EQ(&pool.GetChild(i), expected[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(expected[static_cast<std::size_t>(i)]->GetSiblingIndex(), i);
+    }
+    EXPECT_EQ(pool.Find("0"), nullptr) << "it left";
+    EXPECT_EQ(pool.Find("back"), &back);
+    EXPECT_EQ(pool.gameObject().scene().GetRootGameObjects(), roots) << "those that left are roots in the order they left";
 }
 
 TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
@@ -59,6 +62,46 @@ TEST_F(Renderer2DPass, CreationOrderHoldsAfterReEnabling) {
     first.SetEnabled(false);
     first.SetEnabled(true);
     EXPECT_EQ(PixelAt(Frame(), 50, 50), kBlue);
+}
+
+// Equal in layer, order and creation: drawn in the order they were registered.
+class Probe : public engine::Drawable {
+public:
+    Probe(int id, std::vector<int>& drawn) : id_(id), drawn_(&drawn) {}
+    int sortingLayer() const override { return 0; }
+    int sortingOrder() const override { return 0; }
+    void Draw(RenderBackend&, const engine::OrthographicCamera&) override { drawn_->push_back(id_); }
+
+private:
+    int id_;
+    std::vector<int>* drawn_;
+};
+
+TEST_F(Renderer2DPass, TiesKeepRegistrationOrderWhileManyComeAndGo) {
+    std::vector<int> drawn;
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int id = 0; id < 40; ++id) {
+        probes.push_back(std::make_unique<Probe>(id, drawn));
+        renderer_.Register(*probes.back());
+    }
+    std::vector<int> expected;
+    for (int id = 0; id < 40; ++id) {
+        // The first ten and every third after them leave; 12 leaves and comes back last.
+        if (id < 10 || id % 3 == 0 || id == 12)
+            renderer_.Unregister(*probes[static_cast<std::size_t>(id)]);
+        else
+            expected.push_back(id);
+    }
+    renderer_.Register(*probes[12]);
+    renderer_.Register(*probes[13]);
+    expected.push_back(12);
+
+    renderer_.Render();
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(renderer_.drawableCount(), expected.size());
+    EXPECT_FALSE(renderer_.IsRegistered(*probes[0]));
+    EXPECT_TRUE(renderer_.IsRegistered(*probes[12]));
+    for (const auto& probe : probes) renderer_.Unregister(*probe);
 }
 
 TEST_F(Renderer2DPass, OverlaysComeAfterTheWorldInTheirOrder) {

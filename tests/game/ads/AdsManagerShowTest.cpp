@@ -141,6 +141,20 @@ TEST_F(AdsTest, ASlowLoadIsNotReadyUntilItEnds) {
     EXPECT_NE(Card(), nullptr);
 }
 
+// The game starts advertising beside its other services, so the menu's first request can come
+// while the networks are still starting.
+TEST_F(AdsTest, ARequestDuringTheStartUpStartsTheNetworksOnce) {
+    engine::LogCapture log;
+    Manager().StartCoroutine(AdsManager::DOInit());
+    RunSeconds(0.1);
+    ASSERT_FALSE(AdsManager::IsInit);
+    AdsManager::ShowInterstitial(Recorder(), "inter", "default", true);
+    RunSeconds(3.0);
+    EXPECT_TRUE(AdsManager::IsInit);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "[AdsManager] Init IRON"), 1);
+    EXPECT_FALSE(AdsManager::isInitialising);
+}
+
 TEST_F(AdsTest, AScenarioStepChangesTheFillFromNowOn) {
     Boot();
     sdk::AdNetworkSettings::Current().SetFillForAll(sdk::AdFill::Fail);

@@ -143,6 +143,16 @@ TEST_F(ObjectPoolTemplateDeathTest, ACopyRecycledAfterItsTemplateDiedIsDestroyed
     EXPECT_EQ(copy.get(), nullptr);
 }
 
+TEST_F(ObjectPoolTemplateDeathTest, ACopyOutWhenItsPoolWasRemovedByNameStillGoesWithIt) {
+    const engine::ObjectRef<engine::GameObject> copy(inUse_);
+    pool().StartCoroutine(pool().RemovePooledByName("Card"));
+    app().Step(4);
+    ASSERT_NE(copy.get(), nullptr) << "in use, it outlives its pool";
+    DestroyTemplate();
+    app().Step();
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
 // The allocator often hands the next template the address of the one just freed.
 TEST_F(ObjectPoolTemplateDeathTest, ANewTemplateStartsWithoutCopies) {
     DestroyTemplate();

@@ -290,7 +290,9 @@ TEST(ScoringTest, ABestScoreIsStoredOnlyWhenHigher) {
     };
     for (const Case c : {Case{-1, 0, -1}, Case{150, 150, 150}, Case{300, 150, 300}, Case{-1, 150, 150}}) {
         SCOPED_TRACE(std::to_string(c.stored) + " then " + std::to_string(c.score));
-        BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[5000, 0, 0]"}}})));
+        // The note comes after the music: skipping to the end moves the song clock past it,
+        // and its miss must not change the score set here.
+        BattleTestScene scene(SongFiles::Normal(ChartText({{true, {"[120000, 0, 0]"}}})));
         scene.PrepareAndStart();
         // The key names the song and difficulty being played, known once the song is prepared.
         const std::string key = game::Song::BestScoreKey();

@@ -43,6 +43,8 @@ protected:
         // Outlives the host and the sources it holds.
         static engine::AudioDevice audio(engine::AudioDeviceMode::Loopback);
         ASSERT_TRUE(Boot());
+        // Mixed frame by frame as the headless game does: the song clock follows the music.
+        host().app().AddFrameHook(engine::FramePhase::Render, [] { audio.Render(engine::AudioDevice::kFrequency / 60); });
         for (const auto& entry : game::DataManager::ScenesAsset->list)
             if (entry && entry->songName == "Starlight") game::DataManager::set_CurrentScene(entry);
         ASSERT_NE(game::DataManager::CurrentScene(), nullptr);

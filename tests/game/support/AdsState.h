@@ -34,6 +34,7 @@ inline void ForgetAdsState() {
     ForgetDataState();
     using game::AdsManager;
     AdsManager::IsInit = false;
+    AdsManager::isInitialising = false;
     AdsManager::adsSettings.reset();
     AdsManager::userData = {};
     AdsManager::gameConfig = AdsManager::FallbackConfig();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,11 @@ TEST_F(UILoadGameTest, ProcessShowsTheTargetOrOneStep) {
     const std::vector<Case> cases = {
         {0.0f, 0.0f, 1.0f, 0.5f, "half", 0.5f, "50", "half"},
         {0.0f, 0.2f, 0.6f, 0.5f, "", 0.4f, "40", std::string(UILoadGame::kDefaultStatus)},
-        {0.5f, 0.0f, 1.0f, -1.0f, "step", 0.5125f, "51", "step"},
+        {0.5f, 0.0f, 1.0f, -1.0f, "step", 0.5f + UILoadGame::kStep, "53", "step"},
         // From 100 on the percentage keeps its last text.
-        {0.995f, 0.0f, 1.0f, -1.0f, "full", 1.0075f, "51", "full"},
+        {0.995f, 0.0f, 1.0f, -1.0f, "full", 0.995f + UILoadGame::kStep, "53", "full"},
         // Below zero nothing is shown.
-        {0.5f, 0.0f, 1.0f, -0.5f, "never", -0.5f, "51", "full"},
+        {0.5f, 0.0f, 1.0f, -0.5f, "never", -0.5f, "53", "full"},
     };
     for (const Case& c : cases) {
         UILoadGame::currentProcess = c.before;
@@ -67,7 +68,8 @@ TEST_F(UILoadGameTest, ProcessShowsTheTargetOrOneStep) {
 
 TEST_F(UILoadGameTest, StepsWithNoTargetAdvanceOnceAFrameWhoeverCalls) {
     UILoadGame::currentProcess = 0.0f;
-    for (int frame = 0; frame < 80; ++frame) {
+    const int fullBar = static_cast<int>(std::lround(1.0f / UILoadGame::kStep));
+    for (int frame = 0; frame < fullBar; ++frame) {
         app().Step();
         screen_->Process(0.0f, 1.0f, -1.0f, "");
         screen_->Process(0.0f, 1.0f, -1.0f, "");

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "game/flow/AdvertGateway.h"
 #include "tests/game/flow/screenflow/ScreenFlowTest.h"
 
 using game::GameState;
@@ -21,6 +23,25 @@ std::string Text(const std::any& data) {
     const auto* text = std::any_cast<std::string>(&data);
     return text ? *text : "null";
 }
+
+// Advertising whose start-up ends only when a test says so; it records the app-open request.
+class HeldAdverts : public game::AdvertGateway {
+public:
+    engine::Routine Initialize() override {
+        starting = true;
+        co_await engine::Wait::Until([this] { return released; });
+        starting = false;
+    }
+    void ShowInterstitial(const std::string&, Done) override {}
+    engine::Routine ShowAppOpen() override {
+        appOpenAsked = true;
+        co_return;
+    }
+
+    bool released = false;
+    bool starting = false;
+    bool appOpenAsked = false;
+};
 
 class GameUIManagerTest : public testing_support::ScreenFlowTest {
 protected:
@@ -101,6 +122,22 @@ TEST_F(GameUIManagerTest, LoadGameHidesTheMenuAndPreparesTheSong) {
     for (int frame = 0; frame < 600 && GameStateManager::CurrentState() != GameState::Init; ++frame) app().Step();
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Init);
     EXPECT_EQ(app().sceneManager().GetActiveScene()->name(), "3_Battle");
+}
+
+// The start-up routine has been waiting for the player record since the manager started.
+TEST_F(GameUIManagerTest, StartUpOpensTheMenuWhileAdvertsStartAndTheAppOpenAdvertWaitsForThem) {
+    const auto adverts = std::make_shared<HeldAdverts>();
+    game::AdvertGateway::instance = adverts;
+    game::DataManager::gameData.emplace();
+    for (int frame = 0; frame < 60 && GameStateManager::CurrentState() != GameState::Idle; ++frame) app().Step();
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Idle);
+    EXPECT_TRUE(adverts->starting) << "the menu came only after the advert networks had started";
+    app().Step(300);
+    EXPECT_FALSE(adverts->appOpenAsked) << "the app-open advert was asked for before advertising was up";
+    adverts->released = true;
+    app().Step(2);
+    EXPECT_FALSE(adverts->starting);
+    EXPECT_TRUE(adverts->appOpenAsked);
 }
 
 TEST_F(GameUIManagerTest, GameOverSlowsTimeAfterAQuarterSecondThenRestoresIt) {

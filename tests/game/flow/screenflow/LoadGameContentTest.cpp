@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override { BootMain(); }
 };
 
-TEST_F(LoadGameContentTest, TheBarTakesAtLeastEightyFramesBeforeTheSongIsOffered) {
+TEST_F(LoadGameContentTest, TheBarFillsAStepAFrameAtMostBeforeTheSongIsOffered) {
     MakeSongReadyOnInit(true);
     GameStateManager::LoadGame();
     LoadGameContent::PrepairDataToPlay(Song("song-1"));
@@ -39,7 +40,7 @@ TEST_F(LoadGameContentTest, TheBarTakesAtLeastEightyFramesBeforeTheSongIsOffered
         app().Step();
         EXPECT_LE(UILoadGame::currentProcess - last, UILoadGame::kStep + 1e-6f) << "frame " << frames;
     }
-    EXPECT_GE(frames, 80);
+    EXPECT_GE(frames, std::lround(1.0f / UILoadGame::kStep));
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Init);
     EXPECT_EQ(app().sceneManager().GetActiveScene()->name(), "3_Battle");
 }

@@ -170,6 +170,10 @@ public:
         const double ahead = ms - SongElapsedMs();
         ASSERT_GE(ahead, -1e-6) << "the song clock cannot go back";
         clock().Advance(std::max(0.0, ahead) / 1000.0);
+        // The song clock follows the heard music, so the music moves on with it. Between
+        // frames the mixer is a frame ahead: it has already mixed what the next frame plays.
+        if (engine::AudioSourceComponent* music = song_->Instrumental(); music && music->isPlaying())
+            music->SetTime((SongElapsedMs() + 1000.0 / 60.0) / 1000.0);
     }
 
     // Runs frames until one runs with the song clock at exactly `ms` (at least a frame ahead).
@@ -196,9 +200,10 @@ public:
     game::NoteObjectPool& tapPool(int lane) { return *tapPools_[static_cast<std::size_t>(lane)]; }
     game::NoteObjectPool& holdPool() { return *holdPool_; }
 
-    // A quiet tone of `seconds`, as the song's audio files are.
+    // A quiet tone of `seconds`, as the song's audio files are. A quarter of the device's rate
+    // resamples exactly: the heard position, which the song clock follows, keeps frame time.
     static void WriteOgg(const std::filesystem::path& file, double seconds) {
-        constexpr int rate = 8000;
+        constexpr int rate = engine::AudioDevice::kFrequency / 4;
         std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
         for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.05f * std::sin(static_cast<float>(i) * 0.2f);
         const auto bytes = engine::OggEncoder::Encode(engine::AudioClip("test", 1, rate, std::move(samples)), -0.1f);
