@@ -2,8 +2,12 @@
 #include "game/gameplay/UI_Ingame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <string_view>
+#include <string>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Delegate.h"
@@ -20,6 +24,7 @@
 #include "game/gameplay/Song.h"
 #include "game/gameplay/UIPerfectToast.h"
 #include "game/gameplay/tutMessage.h"
+#include "game/localization/LocalizedManager.h"
 #include "game/ui/Tweens.h"
 
 namespace game {
@@ -30,6 +35,18 @@ constexpr const char* kTutorialTweenId = "tutTextScale";
 
 EventCallback Listener(UI_Ingame* screen, void (UI_Ingame::*handler)(const std::any&)) {
     return EventCallback::Bind(screen, handler);
+}
+
+// The tutorial's messages come in English; each is shown in the player's language.
+std::string Translated(const std::string& message) {
+    static const std::array<std::pair<std::string_view, const char*>, 3> kKeys{{
+        {"Get ready for the colorful notes", "tutorial_get_ready"},
+        {"Not these", "tutorial_not_these"},
+        {"Now", "tutorial_now"},
+    }};
+    for (const auto& [english, key] : kKeys)
+        if (message == english) return LocalizedManager::Text(key, english);
+    return message;
 }
 
 }  // namespace
@@ -209,7 +226,7 @@ void UI_Ingame::OnShowTextTutorial(const std::any& data) {
     const tutMessage* message = std::any_cast<tutMessage>(&data);
     if (!message || !txt_Tutorial) return;
     StopTutorialText();
-    txt_Tutorial->SetText(message->content);
+    txt_Tutorial->SetText(Translated(message->content));
     txt_Tutorial->gameObject().SetActive(true);
     // A shake of strength 0.1 with one vibration and no randomness: out to +0.1 and back in a
     // second, played back and forth forever.

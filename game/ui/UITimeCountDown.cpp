@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kOnTimeKey = "countDownStatusOnTime";
 
 std::string TwoDigits(int value) {
-    char text[8];
+    // Room for any int, so the formatter can never cut it short.
+    char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
     return text;
 }
