@@ -47,7 +47,11 @@ void HitErrorHistogram::Show(std::span<const float> errorsMs) {
         bars[i]->SetFillAmount(count > 0 ? std::max(fill, kLeastFill) : 0.0f);
     }
     const std::string mean = SignedMs(static_cast<int>(std::lround(summary.meanMs())));
-    if (txtMean) UILocalizedText::Show(*txtMean, "timing_mean", "MEAN {0} ms", {mean});
+    if (txtMean) {
+        UILocalizedText::Show(*txtMean, "timing_mean", "MEAN {0} ms", {mean});
+        // With no hit there is no mean, rather than a mean of 0.
+        txtMean->gameObject().SetActive(summary.count() > 0);
+    }
     if (txtEarly) UILocalizedText::Show(*txtEarly, "timing_early", "EARLY {0}", {std::to_string(summary.early())});
     if (txtLate) UILocalizedText::Show(*txtLate, "timing_late", "LATE {0}", {std::to_string(summary.late())});
 

@@ -97,6 +97,7 @@ TEST_P(HitErrorAdviceTest, TheTextsTellTheMeanTheCountsAndTheOffsetToTry) {
     game::TimingOffsets::SetAudioMs(c.audioMs);
     histogram().Show(c.errors);
     EXPECT_EQ(Text(histogram().txtMean), c.mean);
+    EXPECT_EQ(histogram().txtMean->gameObject().activeSelf(), !c.errors.empty()) << "no hits, no mean";
     EXPECT_EQ(Text(histogram().txtEarly), c.early);
     EXPECT_EQ(Text(histogram().txtLate), c.late);
     EXPECT_EQ(Text(histogram().txtAdvice), c.advice);
