@@ -565,9 +565,8 @@ std::int64_t Song::SongClockMs() const {
     const long long frame = engine::Time::frameCount();
     if (frame != _clockFrame) {
         _clockFrame = frame;
-        const engine::AudioSourceComponent* music = Instrumental();
         std::optional<double> heardMs;
-        if (songStarted && !_isSongPause && music && music->isPlaying()) heardMs = music->heardTime() * 1000.0;
+        if (songStarted && !_isSongPause && IsInstrumentalPlaying()) heardMs = Instrumental()->heardTime() * 1000.0;
         _clockRealtime = engine::Time::realtimeSinceStartup();
         _clockExactMs = _playback.Advance(stopwatch.Elapsed(), heardMs) - _audioOffsetMs;
         // A frame step of 1/60 s lands on whole milliseconds every third frame; rounding

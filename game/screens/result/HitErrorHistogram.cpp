@@ -5,7 +5,6 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/TimingOffsets.h"
 #include "game/gameplay/HitErrorSummary.h"
@@ -76,8 +75,6 @@ void HitErrorHistogram::ApplyClick() {
     if (!offered_) return;
     const int applied = *offered_;
     TimingOffsets::SetAudioMs(applied);
-    // Kept at once: the player chose it, and the next song reads it.
-    engine::Preferences::Save();
     offered_.reset();
     ShowApply(false);
     if (txtAdvice) UILocalizedText::Show(*txtAdvice, "timing_applied", "Audio offset set to {0} ms", {SignedMs(applied)});
